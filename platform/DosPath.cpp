@@ -1,0 +1,152 @@
+#include "platform/DosPath.h"
+
+#include <dirent.h>
+#include <unistd.h>
+#include <sys/stat.h>
+#include <strings.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+#include "platform/Cp1252.h"
+
+namespace {
+std::map<char, std::string>& Drives() {
+  static std::map<char, std::string> drives;
+  return drives;
+}
+std::once_flag g_envOnce;
+
+void EnsureLoaded() { std::call_once(g_envOnce, LoadDriveMappingsFromEnvironment); }
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Finds name in folder without regard to case; the name as given when nothing matches.
+std::string ResolveComponent(const std::string& folder, const std::string& name) {
+  std::string exact = folder == "/" ? "/" + name : folder + "/" + name;
+  if (name == "." || name == ".." || Exists(exact)) return exact;
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return exact;
+  std::string found;
+  while (dirent* entry = ::readdir(dir)) {
+    if (strcasecmp(entry->d_name, name.c_str()) == 0) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  if (found.empty()) return exact;
+  return folder == "/" ? "/" + found : folder + "/" + found;
+}
+
+std::string ResolveHost(const std::string& root, const std::vector<std::string>& parts) {
+  std::string current = root.empty() ? "/" : root;
+  while (current.size() > 1 && current.back() == '/') current.pop_back();
+  for (const std::string& part : parts) {
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      auto slash = current.rfind('/');
+      current = slash == 0 || slash == std::string::npos ? "/" : current.substr(0, slash);
+      continue;
+    }
+    current = ResolveComponent(current, part);
+  }
+  return current;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : text) {
+    if (c == separator) {
+      parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  parts.push_back(part);
+  return parts;
+}
+}  // namespace
+
+void SetDriveMapping(char drive, const std::string& hostFolder) {
+  EnsureLoaded();
+  Drives()[static_cast<char>(std::toupper(static_cast<unsigned char>(drive)))] = hostFolder;
+}
+
+void ClearDriveMappings() {
+  EnsureLoaded();
+  Drives().clear();
+}
+
+void LoadDriveMappingsFromEnvironment() {
+  for (char d = 'A'; d <= 'Z'; ++d) {
+    std::string name = std::string("FINOVAR_DRIVE_") + d;
+    if (const char* value = std::getenv(name.c_str()); value != nullptr && *value == '/')
+      Drives()[d] = value;
+  }
+}
+
+std::string MapPathToHost(const std::string& path) {
+  EnsureLoaded();
+  if (path.empty()) return {};
+  if (path[0] == '/') return ResolveHost("/", Split(path.substr(1), '/'));
+  std::string utf8 = Cp1252ToUtf8(path);
+  std::string root;
+  std::string rest = utf8;
+  if (utf8.size() >= 2 && utf8[1] == ':' && std::isalpha(static_cast<unsigned char>(utf8[0]))) {
+    char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(utf8[0])));
+    auto it = Drives().find(drive);
+    if (it != Drives().end()) root = it->second;
+    else if (drive == 'Z') root = "/";
+    else return {};
+    rest = utf8.substr(2);
+  } else {
+    // A relative DOS path is relative to the current directory.
+    char* cwd = ::getcwd(nullptr, 0);
+    root = cwd ? cwd : "/";
+    std::free(cwd);
+  }
+  for (char& c : rest)
+    if (c == '\\') c = '/';
+  return ResolveHost(root, Split(rest, '/'));
+}
+
+std::string MapHostToDos(const std::string& hostPath) {
+  EnsureLoaded();
+  std::string best;
+  char bestDrive = 'Z';
+  for (const auto& [drive, folder] : Drives()) {
+    std::string f = folder;
+    while (f.size() > 1 && f.back() == '/') f.pop_back();
+    if ((hostPath == f || hostPath.rfind(f + "/", 0) == 0) && f.size() > best.size()) {
+      best = f;
+      bestDrive = drive;
+    }
+  }
+  std::string rest = best.empty() || best == "/" ? hostPath : hostPath.substr(best.size());
+  if (rest.empty()) rest = "/";
+  for (char& c : rest)
+    if (c == '/') c = '\\';
+  return std::string(1, bestDrive) + ":" + Utf8ToCp1252(rest);
+}
+
+std::string MapModuleToHost(const std::string& path) {
+  std::string host = MapPathToHost(path);
+  if (host.empty()) return host;
+  auto slash = host.rfind('/');
+  std::string folder = host.substr(0, slash);
+  std::string file = host.substr(slash + 1);
+  auto dot = file.rfind('.');
+  std::string stem = dot == std::string::npos ? file : file.substr(0, dot);
+  std::string ext = dot == std::string::npos ? "" : file.substr(dot + 1);
+  if (strcasecmp(ext.c_str(), "dll") == 0) return ResolveComponent(folder.empty() ? "/" : folder, "lib" + stem + ".so");
+  if (strcasecmp(ext.c_str(), "exe") == 0) return ResolveComponent(folder.empty() ? "/" : folder, stem);
+  return host;
+}
