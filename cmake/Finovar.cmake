@@ -22,6 +22,23 @@ function(finovar_core_library target)
   set_property(GLOBAL APPEND PROPERTY FINOVAR_CORE_TARGETS ${target})
 endfunction()
 
+# A shared library that the program loads at run time (LoadLibraryA). Only what the sources
+# mark FINOVAR_EXPORT leaves it, and it carries no unique symbols, which would pin it in
+# memory after the last FreeLibrary. The host file is lib<target>.so in the program folder.
+function(finovar_loadable_library target)
+  add_library(${target} SHARED ${ARGN})
+  finovar_target_options(${target})
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+  endif()
+  if(NOT FINOVAR_SANITIZE)
+    # Everything it needs resolves at link time: nothing of the calling program.
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY FINOVAR_CORE_TARGETS ${target})
+endfunction()
+
 # A user-interface library (Qt allowed).
 function(finovar_ui_library target)
   add_library(${target} ${ARGN})
