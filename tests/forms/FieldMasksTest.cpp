@@ -69,3 +69,24 @@ TEST(ValueRef, KindsBindTheirMemberTypes) {
 }
 
 }  // namespace
+
+#include "forms/CStoreHolds.h"
+
+namespace {
+
+TEST(StoreHolds, OnlyTheLastHolderUnloads) {
+  CStoreHolds holds;
+  EXPECT_FALSE(holds.Release("YESNO"));  // never held: not ours to unload
+  holds.Hold("YESNO");
+  holds.Hold("YESNO");
+  holds.Hold("yesno");  // another name: names compare with case
+  EXPECT_EQ(holds.Count("YESNO"), 2);
+  EXPECT_FALSE(holds.Release("YESNO"));
+  EXPECT_TRUE(holds.Release("YESNO"));
+  EXPECT_EQ(holds.Count("YESNO"), 0);
+  EXPECT_FALSE(holds.Release("YESNO"));
+  EXPECT_TRUE(holds.Release("yesno"));
+  EXPECT_NE(&CStoreHolds::Layouts(), &CStoreHolds::Sections());
+}
+
+}  // namespace
