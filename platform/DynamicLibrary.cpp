@@ -123,14 +123,6 @@ DWORD GetLastError() { return t_lastError; }
 void SetLastError(DWORD code) { t_lastError = code; }
 
 std::string FormatSystemMessage(DWORD code) {
-  switch (code) {
-    case ERROR_SUCCESS: return "The operation completed successfully.";
-    case ERROR_FILE_NOT_FOUND: return "The system cannot find the file specified.";
-    case ERROR_INVALID_HANDLE: return "The handle is invalid.";
-    case ERROR_INVALID_PARAMETER: return "The parameter is incorrect.";
-    case ERROR_MOD_NOT_FOUND: return "The specified module could not be found.";
-    case ERROR_PROC_NOT_FOUND: return "The specified procedure could not be found.";
-    case ERROR_BAD_EXE_FORMAT: return "The file is not a valid library for this system.";
-    default: return "Unknown error " + std::to_string(code) + ".";
-  }
+  if (const char* text = GetSystemErrorText(static_cast<LONG>(code))) return text;
+  return "Unknown error " + std::to_string(code) + ".";
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/WinError.h"
 #include "platform/WinTypes.h"
 
 struct HINSTANCE__;
@@ -25,16 +26,7 @@ using FARPROC = void (*)();
 #define IS_INTRESOURCE(p) ((reinterpret_cast<std::uintptr_t>(p) >> 16) == 0)
 #endif
 
-// The error codes these functions leave for GetLastError, with their Windows values.
-enum : DWORD {
-  ERROR_SUCCESS = 0,
-  ERROR_FILE_NOT_FOUND = 2,
-  ERROR_INVALID_HANDLE = 6,
-  ERROR_INVALID_PARAMETER = 87,
-  ERROR_MOD_NOT_FOUND = 126,
-  ERROR_PROC_NOT_FOUND = 127,
-  ERROR_BAD_EXE_FORMAT = 193,
-};
+// The error codes these functions leave for GetLastError are those of platform/WinError.h.
 
 // The path is a DOS path (C:\APP\TAPWELL.DLL) or a host path. A file name without an
 // extension gets ".DLL" (a trailing '.' means none); a bare name is looked up in the
