@@ -1,0 +1,3 @@
+#include "app/StartingUp.h"
+
+BOOL g_bStartingUp = FALSE;
