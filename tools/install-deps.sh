@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6charts6-dev libqt6svg6-dev libgl1-mesa-dev
   libyaml-cpp-dev
   fonts-liberation fontconfig
-  libwmf-bin xvfb
+  libwmf-bin xvfb libfreetype-dev libfontconfig-dev
 )
 missing=()
 for p in "${packages[@]}"; do
