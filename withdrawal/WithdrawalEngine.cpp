@@ -162,6 +162,12 @@ void CalculatePoolWithdrawals(const CaseView& c, const WithdrawalInput& input, W
   for (int i = std::max(first - 1, 0); i < c.years; ++i) {
     if (i >= depletion && i >= poolDepletion) break;
     const double previousPool = i == 0 ? 0.0 : Get(E, i - 1);
+    if (i >= depletion && !(previousPool > 0.0)) {
+      // After the death benefit only the pool pays, and it was already empty at the end of
+      // the death benefit's last year: it ran out in that same year, and no income follows.
+      poolDepletion = i;
+      break;
+    }
     if (!caseWithdrawals) D[i] = i < last ? amount : 0.0;
 
     if (!started && !(Get(D, i) > 0.0)) {
@@ -238,12 +244,6 @@ void CalculatePoolWithdrawals(const CaseView& c, const WithdrawalInput& input, W
       }
     } else {
       // After the death benefit is used up the pool alone pays the level amount.
-      if (!(previousPool > 0.0)) {
-        // The pool was already empty at the end of the death benefit's last year: it ran
-        // out in that year too, and no income is paid after it.
-        poolDepletion = i;
-        break;
-      }
       double draw;
       if (previousPool > amount) {
         E[i] = previousPool - amount;
