@@ -71,3 +71,27 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   }
   return out;
 }
+
+namespace {
+unsigned char FoldCase(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
+  switch (c) {
+    case 0x8A: return 0x9A;  // Š
+    case 0x8C: return 0x9C;  // Œ
+    case 0x8E: return 0x9E;  // Ž
+    case 0x9F: return 0xFF;  // Ÿ
+    default: return c;
+  }
+}
+}  // namespace
+
+int Cp1252CompareNoCase(std::string_view a, std::string_view b) {
+  std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    int x = FoldCase(static_cast<unsigned char>(a[i]));
+    int y = FoldCase(static_cast<unsigned char>(b[i]));
+    if (x != y) return x - y;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}

@@ -8,3 +8,7 @@
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters outside Windows-1252 (and malformed UTF-8) become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
+
+// Compares two Windows-1252 texts without regard to case, accented letters included
+// (é = É, š = Š, ÿ = Ÿ), as the system's own comparisons of names do. <0, 0 or >0.
+int Cp1252CompareNoCase(std::string_view a, std::string_view b);

@@ -1,0 +1,41 @@
+// The texts of the bridge-file messages by id, in English: the one place they are kept
+// until the language resource library carries them in its string tables.
+#pragma once
+#include "platform/CString.h"
+
+enum BridgeMessageId {
+  kMsgFileNotFound = 61204,        // format: %s = the file's path
+  kMsgFileNotOpened = 61205,       // format: %s = the file's path
+  kMsgBadAge = 61206,
+  kMsgMissingColumns = 61219,
+  kMsgTermNotLevel = 61222,
+  kMsgBadGender = 61223,
+  kMsgBadClass = 61224,
+  kMsgBadProductType = 61225,
+  kMsgBadDBType = 61226,
+  kMsgBadPolicyType = 61227,
+  kMsgSingleLifeInsureds = 61228,
+  kMsgBadInsuredAge = 61229,
+  kMsgBadInsuredGender = 61230,
+  kMsgBadInsuredClass = 61231,
+  kMsgInsuredFace = 61232,
+  kMsgSingleLifeMismatch = 61233,
+  kMsgBadExempt = 61234,
+  kMsgBadColumnMask = 61235,
+  kMsgBadFileSize = 61236,
+  kMsgTrailingSpaces = 61237,
+  kMsgNotTerminated = 61238,
+  kMsgWithdrawalsInDeposit = 61239,
+  // Counts the program indexes fixed arrays with; refused before anything uses them.
+  kMsgBadBandCount = 61240,
+  kMsgBadInsuredCount = 61241,
+  kMsgBadYears = 61242,
+  kMsgBadPremiumYears = 61243,
+};
+
+// The text of a message id; null for an id that is not a bridge-file message.
+const char* GetBridgeMessageText(int id);
+
+// The text ready to show: the texts of 61204 and 61205 receive the path in place of "%s".
+// An unknown id gives a plain line naming it, so a failure is never silent.
+CString FormatBridgeMessage(int id, const char* path);
