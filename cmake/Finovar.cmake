@@ -56,8 +56,12 @@ function(finovar_test target)
   finovar_target_options(${target})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main)
   include(GoogleTest)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FINOVAR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;FINOVAR_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  # Every case runs under "cmake -E env" with these variables: a list given to the
+  # discovery's PROPERTIES reaches ctest split into separate arguments, so an ENVIRONMENT
+  # property there would keep only its first variable.
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;QT_QPA_PLATFORM=offscreen;FINOVAR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;FINOVAR_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # A libFuzzer target; also registered as a short CTest run when fuzzing is on.
