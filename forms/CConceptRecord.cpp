@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/CInternalBridgeInfo.h"
 #include "forms/CRecordFormatException.h"
 #include "platform/CArchive.h"
 
@@ -61,6 +62,18 @@ void CConceptRecord::Serialize(CArchive& ar) {
   m_bPrintAllYears = printAllYears;
   m_bPrintIntroduction = printIntroduction;
   m_nOutputLanguage = outputLanguage;
+
+  // The case data always matches the last loaded document.
+  if (g_pBridgeInfo != nullptr) {
+    g_pBridgeInfo->m_strProductName = m_strProductName.GetString();
+    g_pBridgeInfo->m_strClientName = m_strClientName.GetString();
+    g_pBridgeInfo->m_strAgentName = m_strAgentName.GetString();
+    g_pBridgeInfo->m_nGender = m_nGender;
+    g_pBridgeInfo->m_nAge = static_cast<BYTE>(m_nAge);  // 0..99 after the check above
+    g_pBridgeInfo->m_nClass = m_nClass;
+    g_pBridgeInfo->m_dFaceAmount = m_mAmount.GetValue();
+    g_pBridgeInfo->m_dTaxRate = m_dTaxRate;
+  }
 }
 
 CL_TABLE* CConceptRecord::GetTable(int) { return nullptr; }

@@ -4,10 +4,12 @@
 #include <limits>
 #include <vector>
 
+#include "app/CInternalBridgeInfo.h"
 #include "forms/CConceptRecord.h"
 #include "forms/CRecordFormatException.h"
 #include "forms/UI_DATARECORD.h"
 #include "platform/CArchive.h"
+#include "tests/app/CaseDataFixture.h"
 
 namespace {
 
@@ -225,6 +227,56 @@ TEST(ConceptRecord, ShortFileRaisesEndOfFileAndChangesNothing) {
     }
     ExpectSameFields(r, untouched);
   }
+}
+
+// The global case data for the tests that load records while a case is loaded.
+class LoadedCase {
+ public:
+  LoadedCase() {
+    m_info.m_strProductName = "Old product";
+    m_info.m_nAge = 30;
+    m_info.m_dFaceAmount = 1.0;
+    g_pBridgeInfo = &m_info;
+  }
+  ~LoadedCase() { g_pBridgeInfo = nullptr; }
+  LoadedCase(const LoadedCase&) = delete;
+  LoadedCase& operator=(const LoadedCase&) = delete;
+  CInternalBridgeInfo& Info() { return m_info; }
+
+ private:
+  NcpiProgramDirectory m_program;
+  CInternalBridgeInfo m_info;
+};
+
+TEST(ConceptRecord, LoadCopiesTheClientFieldsIntoTheCaseData) {
+  LoadedCase loaded;
+  CInternalBridgeInfo& info = loaded.Info();
+  info.m_nYears = 55;
+  CConceptRecord r;
+  Load(r, kFixture);
+  EXPECT_STREQ(info.m_strProductName, "UL98");
+  EXPECT_STREQ(info.m_strClientName, "J Doe");
+  EXPECT_STREQ(info.m_strAgentName, "Ann");
+  EXPECT_EQ(info.m_nGender, 1);
+  EXPECT_EQ(info.m_nAge, 45);  // one byte in the case data
+  EXPECT_EQ(info.m_nClass, 0);
+  EXPECT_EQ(+info.m_dFaceAmount, 250000.0);
+  EXPECT_EQ(+info.m_dTaxRate, 0.45);
+  EXPECT_EQ(info.m_nYears, 55);  // not a record field: untouched
+}
+
+TEST(ConceptRecord, StoringOrARefusedLoadLeavesTheCaseDataAlone) {
+  LoadedCase loaded;
+  CInternalBridgeInfo& info = loaded.Info();
+  CConceptRecord r;
+  FillFixtureRecord(r);
+  Store(r);
+  std::vector<BYTE> bytes = kFixture;
+  bytes[16] = 120;  // age 120
+  EXPECT_THROW(Load(r, bytes), CRecordFormatException);
+  EXPECT_STREQ(info.m_strProductName, "Old product");
+  EXPECT_EQ(info.m_nAge, 30);
+  EXPECT_EQ(+info.m_dFaceAmount, 1.0);
 }
 
 }  // namespace
