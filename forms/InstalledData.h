@@ -1,0 +1,16 @@
+// Where the installed data lies, and the two installed stores the core reads texts and
+// layouts from. The application object sets the data directory from the machine key's
+// "Path" at start-up, owns the stores and registers them here.
+#pragma once
+#include "forms/CFileSpec.h"
+
+class CStringTableFile;
+class CLayoutFile;
+
+// The data directory: stores, tables, the bridge file and sample files.
+extern CFileSpec g_dataDir;
+
+// Null clears; the application keeps ownership.
+void SetInstalledStores(CStringTableFile* texts, CLayoutFile* layouts);
+CStringTableFile* GetTextStore();
+CLayoutFile* GetLayoutStore();

@@ -1,0 +1,33 @@
+// Checked reading of the installed stores. The stores are trusted data, but a truncated or
+// damaged installation must give a message naming the file, never a read past the end:
+// every read here either delivers all its bytes or throws CStoreDamage, which the stores
+// catch and turn into their message (nothing escapes to their callers).
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include "platform/CString.h"
+#include "platform/WinTypes.h"
+
+struct CStoreDamage {
+  std::string problem;  // what was wrong, for the message
+};
+
+namespace store {
+void ReadBytes(std::FILE* file, void* buffer, std::size_t count, const char* what);
+BYTE ReadByte(std::FILE* file, const char* what);
+WORD ReadWord(std::FILE* file, const char* what);
+DWORD ReadDword(std::FILE* file, const char* what);
+float ReadFloat(std::FILE* file, const char* what);
+double ReadDouble(std::FILE* file, const char* what);
+// A length byte, then that many bytes (no terminator).
+CString ReadShortText(std::FILE* file, const char* what);
+void Seek(std::FILE* file, long offset, const char* what);
+// Little-endian decoding of bytes already read.
+inline WORD Word(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
+inline DWORD Dword(const BYTE* p) {
+  return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
+         (static_cast<DWORD>(p[3]) << 24);
+}
+float Float(const BYTE* p);
+}  // namespace store
