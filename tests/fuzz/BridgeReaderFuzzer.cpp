@@ -1,0 +1,93 @@
+// The bridge-file reader on arbitrary bytes: it refuses with a message or accepts, never
+// crashes, leaks or hangs; an accepted case writes back to a record that reads the same.
+// Inputs starting with an odd byte are taken whole; the others patch a valid record
+// (offset, value) so that the fuzzer reaches the checks deep in the record.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/AppDirectories.h"
+#include "app/BridgeFileLoad.h"
+#include "app/CInternalBridgeInfo.h"
+#include "platform/CArchive.h"
+#include "platform/CException.h"
+#include "platform/DosPath.h"
+
+namespace {
+std::vector<BYTE> g_base;
+std::string g_folder;
+
+void RemoveFolder() {
+  std::remove((g_folder + "/NCPI.FIL").c_str());
+  ::rmdir(g_folder.c_str());
+}
+
+std::vector<BYTE> Write(CInternalBridgeInfo& info) {
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  info.Serialize(ar);
+  return file.Data();
+}
+
+bool Read(const std::vector<BYTE>& bytes, CInternalBridgeInfo& into) {
+  CMemFile file(bytes);
+  try {
+    ReadBridgeFile(file, into);
+    return true;
+  } catch (const CFINOVARException&) {
+    return false;
+  }
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  char folder[] = "/tmp/finovar-fuzzXXXXXX";
+  if (::mkdtemp(folder) == nullptr) std::abort();
+  g_folder = folder;
+  std::atexit(RemoveFolder);
+  std::string table = g_folder + "/NCPI.FIL";
+  std::FILE* f = std::fopen(table.c_str(), "wb");
+  if (f == nullptr) std::abort();
+  std::vector<BYTE> cells(2 * 32 * 4, 0x11);
+  std::fwrite(cells.data(), 1, cells.size(), f);
+  std::fclose(f);
+  AppDirectories::SetProgram(MapHostToDos(folder).c_str());
+
+  CInternalBridgeInfo info;
+  info.m_dwColumnMask = 4095;
+  info.m_nPremiumYears = 10;
+  info.m_nBandCount = 3;
+  info.m_Bands[1].m_nFromYear = 5;
+  info.m_Bands[2].m_nFromYear = 20;
+  for (int y = 0; y < 100; ++y)
+    for (int c = 0; c < 12; ++c) info.SetScheduleValue(c, y, 1000.0 * c + y);
+  for (int y = 0; y < 10; ++y) info.SetScheduleValue(7, y, 0.0);
+  g_base = Write(info);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::vector<BYTE> bytes;
+  if (size > 0 && (data[0] & 1) != 0) {
+    bytes.assign(data + 1, data + size);
+  } else {
+    bytes = g_base;
+    std::size_t i = size > 0 ? 1 : 0;
+    for (; i + 3 <= size; i += 3) {
+      std::size_t at = (static_cast<std::size_t>(data[i]) | (static_cast<std::size_t>(data[i + 1]) << 8)) % 800;
+      // Most of the checked fields lie in the first 729 bytes; the rest lands in the columns.
+      if (data[i] & 0x80) at = 729 + (at * 12) % 9600;
+      bytes[at] = data[i + 2];
+    }
+    if (size > 0 && (data[0] & 2) != 0) bytes.resize(bytes.size() - data[0] % 64);
+  }
+  CInternalBridgeInfo first;
+  if (!Read(bytes, first)) return 0;
+  const std::vector<BYTE> written = Write(first);
+  CInternalBridgeInfo second;
+  if (!Read(written, second) || Write(second) != written) std::abort();
+  return 0;
+}
