@@ -15,13 +15,31 @@ constexpr double kOneTwelfth = 1.0 / 12.0;
 // Arrays are the caller's: read and written by value.
 inline double Get(const double* array, int i) { return array[i]; }
 
+// The monthly growth factor of a year's band rate. A call sees at most five rates, so the
+// power is taken again only when the rate changes from one computed year to the next.
+class MonthlyGrowth {
+ public:
+  double For(double yearlyRate) {
+    if (!m_known || yearlyRate != m_rate) {
+      m_rate = yearlyRate;
+      m_factor = std::pow(1.0 + yearlyRate, kOneTwelfth);
+      m_known = true;
+    }
+    return m_factor;
+  }
+
+ private:
+  bool m_known = false;
+  double m_rate = 0.0, m_factor = 1.0;
+};
+
 // One year of the fund: the premium joins last year's fund, then twelve months of
 // insurance cost and growth. Returns the fund before the year's withdrawal.
-inline double RollYear(const CaseView& c, int i, double previousFund) {
+inline double RollYear(const CaseView& c, int i, double previousFund, MonthlyGrowth& growth) {
   double fund = c.Value(kPremium, i) + previousFund;
   const double monthlyCost = c.Value(kInsuranceCost, i) * kOneTwelfth;
-  const double growth = std::pow(1.0 + GetBandRate(c.bands, i), kOneTwelfth);
-  for (int month = 0; month < 12; ++month) fund = (fund - monthlyCost) * growth;
+  const double g = growth.For(GetBandRate(c.bands, i));
+  for (int month = 0; month < 12; ++month) fund = (fund - monthlyCost) * g;
   return fund;
 }
 
@@ -96,6 +114,8 @@ void CalculateNetOrGrossWithdrawals(const CaseView& c, const WithdrawalInput& in
   int depletion = kWithdrawalNever;
   double w = input.m_dAmount;
   bool started = false;
+  double previousFund = 0.0;  // A of the year before, as written
+  MonthlyGrowth monthly;
   for (int i = 0; i < c.years && i < depletion - 1; ++i) {
     double a = 0.0;
     if (first - 1 <= i && i < last) {
@@ -107,31 +127,39 @@ void CalculateNetOrGrossWithdrawals(const CaseView& c, const WithdrawalInput& in
     } else {
       if (C != nullptr) C[i] = a;
     }
+    double deathBenefit;
     if (!started && !(a > 0.0)) {
       // Before the withdrawals the case's own values stand.
-      A[i] = c.Value(kFundValue, i);
-      B[i] = c.Value(kDeathBenefit, i);
+      previousFund = A[i] = c.Value(kFundValue, i);
+      deathBenefit = B[i] = c.Value(kDeathBenefit, i);
       C[i] = 0.0;
     } else {
       started = true;
-      A[i] = RollYear(c, i, i == 0 ? 0.0 : Get(A, i - 1));
+      double fund = RollYear(c, i, previousFund, monthly);
       const double caseFund = c.Value(kFundValue, i);
       // With no case fund value the cost base says nothing: the whole withdrawal is taxable.
       const double taxable = caseFund == 0.0 ? 1.0 : std::min(1.0 - c.Value(kACB, i) / caseFund, 1.0);
       const double d = taxRate * taxable;
-      if (net) C[i] = Get(D, i) + GrossUpTax(Get(D, i), d);
-      else D[i] = Get(C, i) - Get(C, i) * d;
-      A[i] = Get(A, i) - Get(C, i);
-      if (Get(A, i) > 1.0) {
-        B[i] = Get(A, i) + dbx;
+      double gross, afterTax;
+      if (net) {
+        afterTax = a;
+        gross = afterTax + GrossUpTax(afterTax, d);
       } else {
-        B[i] = 0.0;
-        A[i] = 0.0;
-        C[i] = 0.0;
-        D[i] = 0.0;
+        gross = a;
+        afterTax = gross - gross * d;
       }
+      fund -= gross;
+      if (fund > 1.0) {
+        deathBenefit = fund + dbx;
+      } else {
+        deathBenefit = fund = gross = afterTax = 0.0;
+      }
+      previousFund = A[i] = fund;
+      B[i] = deathBenefit;
+      C[i] = gross;
+      D[i] = afterTax;
     }
-    if (Get(B, i) <= 1.0 && depletion == kWithdrawalNever) depletion = i + 1;
+    if (deathBenefit <= 1.0 && depletion == kWithdrawalNever) depletion = i + 1;
   }
   output.m_nDepletionYear = depletion;
 }
@@ -154,6 +182,7 @@ void CalculatePoolWithdrawals(const CaseView& c, const WithdrawalInput& input, W
   int poolDepletion = kWithdrawalNever;
   bool started = false;
   double carried = 0.0;  // the YB edition's draw, computed a year ahead
+  MonthlyGrowth monthly;
   double basis[kMaxYears];
   if (shareBasis) AccumulateShares(c, input, output, basis);
   const double dbx = DeathBenefitExcess(c, first);
@@ -194,7 +223,7 @@ void CalculatePoolWithdrawals(const CaseView& c, const WithdrawalInput& input, W
       A[i] = c.Value(kFundValue, i);
     } else if (i < depletion) {
       // A withdrawal year while the death benefit lasts.
-      const double f12 = RollYear(c, i, i == 0 ? 0.0 : Get(A, i - 1));
+      const double f12 = RollYear(c, i, i == 0 ? 0.0 : Get(A, i - 1), monthly);
       started = true;
       A[i] = f12;
       const double base = shareBasis ? basis[i] : c.Value(kACB, i);

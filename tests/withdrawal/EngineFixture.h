@@ -1,27 +1,11 @@
-// Caller-side arrays for the engine, every entry preset to a value the engine never
-// produces, so a test sees exactly which years were written.
+// Year-by-year comparison of engine arrays.
 #pragma once
-#include <algorithm>
-#include <array>
-#include <string>
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <vector>
 
-#include "withdrawal/WithdrawalRecords.h"
-
-constexpr double kUnwritten = -7777.0;
-
-struct EngineArrays {
-  std::array<double, 100> A, B, C, D, E, F, G, H;
-  EngineArrays() {
-    for (auto* a : {&A, &B, &C, &D, &E, &F, &G, &H}) a->fill(kUnwritten);
-  }
-  WithdrawalOutput Output(bool withG = true) {
-    WithdrawalOutput out(A.data(), B.data(), C.data(), D.data(), E.data(), F.data(), withG ? G.data() : nullptr,
-                         H.data());
-    out.m_nPoolDepletionYear = 555;  // to see whether the engine sets it
-    return out;
-  }
-};
+#include "tests/withdrawal/EngineArrays.h"
 
 // Compares the first expected.size() entries to the cent; kUnwritten entries must be untouched.
 inline testing::AssertionResult YearsAre(const std::array<double, 100>& actual, const std::vector<double>& expected,
