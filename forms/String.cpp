@@ -55,7 +55,8 @@ void String::Assign(const char* text) {
     return;
   }
   if (m_nCapacity < n) Reserve(n, false, kNoMemory);
-  std::memcpy(m_pBuffer, text, static_cast<std::size_t>(n) + 1);
+  // The text may lie inside our own buffer (a tail of it); it then fits and may overlap.
+  std::memmove(m_pBuffer, text, static_cast<std::size_t>(n) + 1);
   m_nLength = n;
 }
 

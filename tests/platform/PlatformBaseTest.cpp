@@ -1,0 +1,145 @@
+// DOS paths onto the host, Windows-1252 text, and files that are replaced only when whole.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/CArchive.h"
+#include "platform/CFile.h"
+#include "platform/Cp1252.h"
+#include "platform/DosPath.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempTree {
+ public:
+  TempTree() {
+    std::string pattern = (fs::temp_directory_path() / "finovarXXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (::mkdtemp(name.data()) == nullptr) std::abort();
+    root = name.data();
+  }
+  ~TempTree() {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
+  void Put(const std::string& relative, const std::string& text) const {
+    fs::create_directories(fs::path(root + "/" + relative).parent_path());
+    std::ofstream(root + "/" + relative, std::ios::binary) << text;
+  }
+  std::string Read(const std::string& relative) const {
+    std::ifstream in(root + "/" + relative, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::vector<std::string> Entries(const std::string& relative = "") const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(root + "/" + relative)) names.push_back(e.path().filename().string());
+    return names;
+  }
+  std::string root;
+};
+
+TEST(DosPath, DrivesMapAndNamesResolveWithoutRegardToCase) {
+  TempTree tree;
+  tree.Put("Data/Bridge.f98", "x");
+  tree.Put("Data/libTapwell.so", "");
+  tree.Put("Data/Spanwright", "");
+  SetDriveMapping('q', tree.root);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Q:\\DATA\\BRIDGE.F98", tree.root + "/Data/Bridge.f98"},
+      {"q:\\data\\bridge.F98", tree.root + "/Data/Bridge.f98"},
+      {"Q:\\DATA\\SUB\\..\\BRIDGE.F98", tree.root + "/Data/Bridge.f98"},
+      // A name that does not exist is taken as given: new files keep the program's spelling.
+      {"Q:\\DATA\\PAGE_1.WMF", tree.root + "/Data/PAGE_1.WMF"},
+      {"Q:\\NEW\\X.TXT", tree.root + "/NEW/X.TXT"},
+      {"Q:\\", tree.root},
+      {"R:\\DATA\\X", ""},  // a drive with no folder maps to nothing
+      {"", ""},
+  };
+  for (const auto& [dos, host] : cases) EXPECT_EQ(MapPathToHost(dos), host) << dos;
+
+  // Z: is the host root.
+  std::string upper = tree.root;
+  for (char& c : upper) c = c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(MapPathToHost("Z:" + upper + "\\DATA\\BRIDGE.F98"), tree.root + "/Data/Bridge.f98");
+
+  EXPECT_EQ(MapHostToDos(tree.root + "/Data/Bridge.f98"), "Q:\\Data\\Bridge.f98");
+  EXPECT_EQ(MapHostToDos("/usr/share"), "Z:\\usr\\share");
+  EXPECT_EQ(MapModuleToHost("Q:\\DATA\\TAPWELL.DLL"), tree.root + "/Data/libTapwell.so");
+  EXPECT_EQ(MapModuleToHost("Q:\\DATA\\SPANWRIGHT.EXE"), tree.root + "/Data/Spanwright");
+}
+
+TEST(Cp1252, RoundTripAndTheEdges) {
+  for (int b = 1; b < 256; ++b) {
+    if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) continue;
+    const std::string one(1, static_cast<char>(b));
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(one)), one) << b;
+  }
+  EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");          // euro sign
+  EXPECT_EQ(Cp1252ToUtf8("caf\xE9"), "caf\xC3\xA9");        // é
+  EXPECT_EQ(Cp1252ToUtf8("\x81"), "\xEF\xBF\xBD");          // no character: U+FFFD
+  EXPECT_EQ(Utf8ToCp1252("\xE6\x97\xA5"), "?");             // outside the code page
+  EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");                   // cut in the middle of a character
+  EXPECT_EQ(Utf8ToCp1252("\xC5\x92uvre"), "\x8Cuvre");      // Œ
+
+  EXPECT_EQ(Cp1252CompareNoCase("H\xE9l\xE8ne", "H\xC9L\xC8NE"), 0);
+  EXPECT_EQ(Cp1252CompareNoCase("\x8Cuvre", "\x9CUVRE"), 0);
+  EXPECT_LT(Cp1252CompareNoCase("abc", "ABD"), 0);
+  EXPECT_LT(Cp1252CompareNoCase("ab", "ABC"), 0);
+  EXPECT_NE(Cp1252CompareNoCase("\xD7", "\xF7"), 0);  // × and ÷ are no pair
+}
+
+TEST(AtomicFile, TheOldFileStaysUntilTheNewOneIsWhole) {
+  TempTree tree;
+  tree.Put("case.f98", "old contents");
+  ::chmod((tree.root + "/case.f98").c_str(), 0640);
+  const std::string target = tree.root + "/case.f98";
+
+  {  // abandoned half-way: a writer that fails before it commits
+    CAtomicFile file;
+    ASSERT_TRUE(file.Open(target.c_str(), CFile::modeCreate | CFile::modeWrite));
+    try {
+      CArchive ar(&file, CArchive::store);
+      ar << static_cast<DWORD>(42);
+      throw std::runtime_error("the writer fails");
+    } catch (const std::runtime_error&) {
+    }
+  }
+  EXPECT_EQ(tree.Read("case.f98"), "old contents");
+  EXPECT_EQ(tree.Entries(), std::vector<std::string>{"case.f98"});  // no temporary left
+
+  {
+    CAtomicFile file;
+    ASSERT_TRUE(file.Open(target.c_str(), CFile::modeCreate | CFile::modeWrite));
+    file.Write("new", 3);
+    EXPECT_EQ(tree.Read("case.f98"), "old contents");  // not before the commit
+    file.Commit();
+  }
+  EXPECT_EQ(tree.Read("case.f98"), "new");
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);  // the replaced file's permissions are kept
+  EXPECT_EQ(tree.Entries().size(), 1u);
+
+  // A rename that fails (the target is a folder) throws and leaves the target as it was.
+  tree.Put("folder/inside", "kept");
+  CAtomicFile file;
+  ASSERT_TRUE(file.Open((tree.root + "/folder").c_str(), CFile::modeCreate | CFile::modeWrite));
+  file.Write("x", 1);
+  EXPECT_THROW(file.Commit(), CFileException);
+  EXPECT_EQ(tree.Read("folder/inside"), "kept");
+  EXPECT_EQ(tree.Entries().size(), 2u);
+}
+
+}  // namespace
