@@ -5,16 +5,9 @@
 #include "tests/platform/ProcessMaps.h"
 #include "tests/withdrawal/EngineFixture.h"
 #include "tests/withdrawal/RawCase.h"
+#include "tests/withdrawal/WorkedExample.h"
 
 namespace {
-
-void FillWorkedExample(RawCase& c) {
-  c.SetColumn(0, {10000, 10000, 0});
-  c.SetColumn(2, {10500, 21500, 22000, 22500, 23000});
-  c.SetColumn(3, {100000});
-  c.SetColumn(4, {600});
-  c.SetColumn(5, {9000, 18000});
-}
 
 TEST(TapwellLibrary, BindsTheEntryByOrdinalOneAndByName) {
   HMODULE module = LoadLibraryA((MapHostToDos(GetProgramDirectory()) + "\\TAPWELL.DLL").c_str());
@@ -41,8 +34,7 @@ TEST(TapwellLibrary, LoadBindCallFreeTwiceLeavesNoHandle) {
     in.m_dTaxRate = 0.40;
     WithdrawalOutput out = a.Output();
     EXPECT_EQ(calculate(&in, &out), 1);
-    EXPECT_TRUE(YearsAre(a.A, {10500, 21500, 20013.81, 18421.40, 16716.88}));
-    EXPECT_TRUE(YearsAre(a.C, {0, 0, 2156.86, 2173.91, 2190.48}));
+    ExpectWorkedExampleYears(a);
     EXPECT_EQ(out.m_nDepletionYear, 999);
     EXPECT_TRUE(FreeLibrary(module));
     EXPECT_FALSE(IsMappedInProcess("libTapwell.so")) << "round " << round;

@@ -4,6 +4,7 @@
 
 #include "tests/withdrawal/EngineFixture.h"
 #include "tests/withdrawal/RawCase.h"
+#include "tests/withdrawal/WorkedExample.h"
 #include "withdrawal/WithdrawalEngine.h"
 
 namespace {
@@ -45,16 +46,6 @@ TEST(WithdrawalEngine, GrossUpTaxAddsWhatTheRateTakesAndNeverLess) {
   }
 }
 
-// The worked example: two deposit years, then 2000 net a year for years 3 to 5 at 6 %.
-void FillWorkedExample(RawCase& c) {
-  c.SetColumn(0, {10000, 10000, 0});
-  c.SetColumn(2, {10500, 21500, 22000, 22500, 23000});
-  c.SetColumn(3, {100000});
-  c.SetColumn(4, {600});
-  c.SetColumn(5, {9000, 18000});
-  c.SetBands({{0.06, 0}});
-}
-
 TEST(WithdrawalEngine, WorkedExampleToTheCent) {
   RawCase c(5);
   FillWorkedExample(c);
@@ -63,12 +54,7 @@ TEST(WithdrawalEngine, WorkedExampleToTheCent) {
   in.m_dTaxRate = 0.40;
   WithdrawalOutput out = a.Output();
   EXPECT_EQ(WithdrawalCalculator(&in, &out), 1);
-  // Year 3: 21500 rolled twelve months (cost 50, growth 1.06^(1/12)) = 22170.67;
-  // taxable share 1 - 18000/22000, rate 0.072727, gross 2156.86; dbx = 100000 - 22000.
-  EXPECT_TRUE(YearsAre(a.A, {10500, 21500, 20013.81, 18421.40, 16716.88}));
-  EXPECT_TRUE(YearsAre(a.B, {100000, 100000, 98013.81, 96421.40, 94716.88}));
-  EXPECT_TRUE(YearsAre(a.C, {0, 0, 2156.86, 2173.91, 2190.48}));
-  EXPECT_TRUE(YearsAre(a.D, {0, 0, 2000, 2000, 2000}));
+  ExpectWorkedExampleYears(a);
   EXPECT_EQ(out.m_nDepletionYear, 999);
   EXPECT_EQ(out.m_nPoolDepletionYear, 555);  // the net and gross modes leave it as it was
   for (auto* untouched : {&a.E, &a.F, &a.G, &a.H}) EXPECT_TRUE(YearsAre(*untouched, {}));
