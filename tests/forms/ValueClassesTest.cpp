@@ -177,7 +177,8 @@ TEST(FileSpec, PartsDirectoriesAndCopies) {
   EXPECT_EQ(table.SetParts(0, nullptr, "NCPI", nullptr, FALSE), 0);
   EXPECT_STREQ(table.GetFullPath(), "NCPI");
   table = data;
-  table = table;  // assignment to itself does nothing
+  const CFileSpec& self = table;
+  table = self;  // assignment to itself does nothing
   EXPECT_STREQ(table.GetFullPath(), "C:\\FINOVAR\\DATA");
   EXPECT_EQ(table.GetError(), 0);
 
