@@ -229,14 +229,14 @@ TEST_F(BridgeFile, LongTextsAreCutToKeepTheirTerminator) {
 }
 
 TEST_F(BridgeFile, ARefusedLoadLeavesTheCaseAsItWas) {
-  TempDirectory data;
-  AppDirectories::SetData(data.Dos().c_str());
+  TempDir data;
+  AppDirectories::SetData(DosOf(data).c_str());
   Bytes good = DefaultRecord();
   PutText(good, 37, 36, "Jeanne Client");
   PutText(good, Insured(0) + 3, 36, "jeanne client");
   PutByte(good, 110, 52);
   PutByte(good, Insured(0), 52);
-  data.Write("Bridge.f98", good);  // found without regard to case
+  data.Write("Bridge.f98", AsText(good));  // found without regard to case
 
   CInternalBridgeInfo* live = nullptr;
   CString error;
@@ -248,7 +248,7 @@ TEST_F(BridgeFile, ARefusedLoadLeavesTheCaseAsItWas) {
   Bytes bad = good;
   PutText(bad, 1, 36, "Another Product");
   PutI32(bad, 725, 126);  // refused after the names and ages were read
-  data.Write("Bridge.f98", bad);
+  data.Write("Bridge.f98", AsText(bad));
   EXPECT_FALSE(LoadBridgeFileFrom(GetBridgeFilePath(), live, error));
   EXPECT_STREQ(error, GetBridgeMessageText(kMsgMissingColumns));
   EXPECT_EQ(live, before);
@@ -257,7 +257,7 @@ TEST_F(BridgeFile, ARefusedLoadLeavesTheCaseAsItWas) {
 
   Bytes other = good;
   PutText(other, 1, 36, "Another Product");
-  data.Write("Bridge.f98", other);
+  data.Write("Bridge.f98", AsText(other));
   ASSERT_TRUE(LoadBridgeFileFrom(GetBridgeFilePath(), live, error));
   EXPECT_EQ(live, before);  // refilled, never replaced
   EXPECT_STREQ(live->m_strProductName, "Another Product");
@@ -280,8 +280,8 @@ TEST(BridgeMessages, PathsGoInAsTextAndEveryIdHasWording) {
 }
 
 TEST(CaseDataTable, AMissingNcpiTableEndsTheProgram) {
-  TempDirectory empty;
-  AppDirectories::SetProgram(empty.Dos().c_str());
+  TempDir empty;
+  AppDirectories::SetProgram(DosOf(empty).c_str());
   EXPECT_EXIT({ CInternalBridgeInfo info; }, ::testing::ExitedWithCode(1), "NCPI");
   AppDirectories::SetProgram("");
 }

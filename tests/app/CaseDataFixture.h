@@ -1,47 +1,16 @@
 // A program directory with a small NCPI table, set up for the case-data tests: the case
 // data opens the table in its constructor and ends the program when it is missing.
 #pragma once
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/AppDirectories.h"
-#include "platform/CFile.h"
 #include "platform/DosPath.h"
 #include "platform/WinTypes.h"
+#include "tests/support/TempDir.h"
 
-class TempDirectory {
- public:
-  TempDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "finovarXXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr) std::abort();
-    m_path = name.data();
-  }
-  ~TempDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  TempDirectory(const TempDirectory&) = delete;
-  TempDirectory& operator=(const TempDirectory&) = delete;
-  const std::string& Host() const { return m_path; }
-  std::string Dos() const { return MapHostToDos(m_path); }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-  void Write(const std::string& name, const std::vector<BYTE>& bytes) const {
-    std::FILE* f = std::fopen(File(name).c_str(), "wb");
-    if (f == nullptr) std::abort();
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-  }
-
- private:
-  std::string m_path;
-};
+inline std::string DosOf(const TempDir& dir) { return MapHostToDos(dir.Path()); }
+inline std::string AsText(const std::vector<BYTE>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 // Two rows of 32 cells, cell (r, c) = 1000 r + c (stored / 1000 = r + c / 1000).
 class NcpiProgramDirectory {
@@ -54,12 +23,11 @@ class NcpiProgramDirectory {
         bytes.push_back(static_cast<BYTE>(cell & 0xFF));
         bytes.push_back(static_cast<BYTE>(cell >> 8));
       }
-    m_dir.Write("NCPI.FIL", bytes);
-    AppDirectories::SetProgram(m_dir.Dos().c_str());
+    m_dir.Write("NCPI.FIL", AsText(bytes));
+    AppDirectories::SetProgram(DosOf(m_dir).c_str());
   }
   ~NcpiProgramDirectory() { AppDirectories::SetProgram(""); }
-  const TempDirectory& Dir() const { return m_dir; }
 
  private:
-  TempDirectory m_dir;
+  TempDir m_dir;
 };

@@ -121,7 +121,7 @@ TEST(BridgeCompiler, NamesTheFileTheLineAndTheProblem) {
       {"syntax", "- [2, 61,", "- [2, 61,,", "26:"},
       {"missing key", "premium_years: 2\n", "", "1: missing key \"premium_years\""},
   };
-  TempDirectory dir;
+  TempDir dir;
   for (const Broken& c : cases) {
     const std::string source = dir.File("case.yaml"), output = dir.File("Bridge.f98"), log = dir.File("log");
     std::filesystem::remove(output);

@@ -4,10 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,68 +15,51 @@
 #include "platform/CFile.h"
 #include "platform/Cp1252.h"
 #include "platform/DosPath.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempTree {
- public:
-  TempTree() {
-    std::string pattern = (fs::temp_directory_path() / "finovarXXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr) std::abort();
-    root = name.data();
-  }
-  ~TempTree() {
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-  }
-  void Put(const std::string& relative, const std::string& text) const {
-    fs::create_directories(fs::path(root + "/" + relative).parent_path());
-    std::ofstream(root + "/" + relative, std::ios::binary) << text;
-  }
-  std::string Read(const std::string& relative) const {
-    std::ifstream in(root + "/" + relative, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  std::vector<std::string> Entries(const std::string& relative = "") const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(root + "/" + relative)) names.push_back(e.path().filename().string());
-    return names;
-  }
-  std::string root;
-};
+// Files in nested folders of a scratch folder.
+void Put(const TempDir& tree, const std::string& relative, const std::string& text) {
+  fs::create_directories(fs::path(tree.File(relative)).parent_path());
+  tree.Write(relative, text);
+}
+std::vector<std::string> Entries(const TempDir& tree) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(tree.Path())) names.push_back(e.path().filename().string());
+  return names;
+}
 
 TEST(DosPath, DrivesMapAndNamesResolveWithoutRegardToCase) {
-  TempTree tree;
-  tree.Put("Data/Bridge.f98", "x");
-  tree.Put("Data/libTapwell.so", "");
-  tree.Put("Data/Spanwright", "");
-  SetDriveMapping('q', tree.root);
+  TempDir tree;
+  Put(tree, "Data/Bridge.f98", "x");
+  Put(tree, "Data/libTapwell.so", "");
+  Put(tree, "Data/Spanwright", "");
+  SetDriveMapping('q', tree.Path());
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"Q:\\DATA\\BRIDGE.F98", tree.root + "/Data/Bridge.f98"},
-      {"q:\\data\\bridge.F98", tree.root + "/Data/Bridge.f98"},
-      {"Q:\\DATA\\SUB\\..\\BRIDGE.F98", tree.root + "/Data/Bridge.f98"},
+      {"Q:\\DATA\\BRIDGE.F98", tree.Path() + "/Data/Bridge.f98"},
+      {"q:\\data\\bridge.F98", tree.Path() + "/Data/Bridge.f98"},
+      {"Q:\\DATA\\SUB\\..\\BRIDGE.F98", tree.Path() + "/Data/Bridge.f98"},
       // A name that does not exist is taken as given: new files keep the program's spelling.
-      {"Q:\\DATA\\PAGE_1.WMF", tree.root + "/Data/PAGE_1.WMF"},
-      {"Q:\\NEW\\X.TXT", tree.root + "/NEW/X.TXT"},
-      {"Q:\\", tree.root},
+      {"Q:\\DATA\\PAGE_1.WMF", tree.Path() + "/Data/PAGE_1.WMF"},
+      {"Q:\\NEW\\X.TXT", tree.Path() + "/NEW/X.TXT"},
+      {"Q:\\", tree.Path()},
       {"R:\\DATA\\X", ""},  // a drive with no folder maps to nothing
       {"", ""},
   };
   for (const auto& [dos, host] : cases) EXPECT_EQ(MapPathToHost(dos), host) << dos;
 
   // Z: is the host root.
-  std::string upper = tree.root;
+  std::string upper = tree.Path();
   for (char& c : upper) c = c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  EXPECT_EQ(MapPathToHost("Z:" + upper + "\\DATA\\BRIDGE.F98"), tree.root + "/Data/Bridge.f98");
+  EXPECT_EQ(MapPathToHost("Z:" + upper + "\\DATA\\BRIDGE.F98"), tree.Path() + "/Data/Bridge.f98");
 
-  EXPECT_EQ(MapHostToDos(tree.root + "/Data/Bridge.f98"), "Q:\\Data\\Bridge.f98");
+  EXPECT_EQ(MapHostToDos(tree.Path() + "/Data/Bridge.f98"), "Q:\\Data\\Bridge.f98");
   EXPECT_EQ(MapHostToDos("/usr/share"), "Z:\\usr\\share");
-  EXPECT_EQ(MapModuleToHost("Q:\\DATA\\TAPWELL.DLL"), tree.root + "/Data/libTapwell.so");
-  EXPECT_EQ(MapModuleToHost("Q:\\DATA\\SPANWRIGHT.EXE"), tree.root + "/Data/Spanwright");
+  EXPECT_EQ(MapModuleToHost("Q:\\DATA\\TAPWELL.DLL"), tree.Path() + "/Data/libTapwell.so");
+  EXPECT_EQ(MapModuleToHost("Q:\\DATA\\SPANWRIGHT.EXE"), tree.Path() + "/Data/Spanwright");
 }
 
 TEST(Cp1252, RoundTripAndTheEdges) {
@@ -101,10 +83,10 @@ TEST(Cp1252, RoundTripAndTheEdges) {
 }
 
 TEST(AtomicFile, TheOldFileStaysUntilTheNewOneIsWhole) {
-  TempTree tree;
-  tree.Put("case.f98", "old contents");
-  ::chmod((tree.root + "/case.f98").c_str(), 0640);
-  const std::string target = tree.root + "/case.f98";
+  TempDir tree;
+  Put(tree, "case.f98", "old contents");
+  ::chmod((tree.Path() + "/case.f98").c_str(), 0640);
+  const std::string target = tree.Path() + "/case.f98";
 
   {  // abandoned half-way: a writer that fails before it commits
     CAtomicFile file;
@@ -117,7 +99,7 @@ TEST(AtomicFile, TheOldFileStaysUntilTheNewOneIsWhole) {
     }
   }
   EXPECT_EQ(tree.Read("case.f98"), "old contents");
-  EXPECT_EQ(tree.Entries(), std::vector<std::string>{"case.f98"});  // no temporary left
+  EXPECT_EQ(Entries(tree), std::vector<std::string>{"case.f98"});  // no temporary left
 
   {
     CAtomicFile file;
@@ -130,16 +112,16 @@ TEST(AtomicFile, TheOldFileStaysUntilTheNewOneIsWhole) {
   struct stat st {};
   ASSERT_EQ(::stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);  // the replaced file's permissions are kept
-  EXPECT_EQ(tree.Entries().size(), 1u);
+  EXPECT_EQ(Entries(tree).size(), 1u);
 
   // A rename that fails (the target is a folder) throws and leaves the target as it was.
-  tree.Put("folder/inside", "kept");
+  Put(tree, "folder/inside", "kept");
   CAtomicFile file;
-  ASSERT_TRUE(file.Open((tree.root + "/folder").c_str(), CFile::modeCreate | CFile::modeWrite));
+  ASSERT_TRUE(file.Open((tree.Path() + "/folder").c_str(), CFile::modeCreate | CFile::modeWrite));
   file.Write("x", 1);
   EXPECT_THROW(file.Commit(), CFileException);
   EXPECT_EQ(tree.Read("folder/inside"), "kept");
-  EXPECT_EQ(tree.Entries().size(), 2u);
+  EXPECT_EQ(Entries(tree).size(), 2u);
 }
 
 }  // namespace
