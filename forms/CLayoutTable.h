@@ -43,6 +43,10 @@ class CLayoutTable {
   int GetRowComponentCount(int code) const;
   CReportLayout* GetOwner() const { return m_pOwner; }
 
+  // Draws the table's title and heading block on the current illustration page, then a
+  // rule (or a blank line). Defined with the output code, which has the page composer.
+  void Print(BOOL rule) const;
+
  private:
   WORD m_wFlags = 0;
   BYTE m_nTitleCount = 0;
