@@ -13,6 +13,7 @@
 #include "app/AppDirectories.h"
 #include "app/BridgeFileLoad.h"
 #include "app/CInternalBridgeInfo.h"
+#include "tests/support/TempDir.h"
 #include "tests/app/CaseDataFixture.h"
 
 namespace {
@@ -61,6 +62,24 @@ TEST(SampleCase, TheInstalledBridgeFileLoadsAndBehavesLikeAnIllustration) {
   EXPECT_EQ(c->GetScheduleValue(1, 0), 0.0);  // the first year's surrender charge takes it all
   EXPECT_GT(peakAcb, 0.0);
   EXPECT_EQ(c->GetScheduleValue(5, c->m_nYears - 1), 0.0);  // late NCPI exhausts the ACB
+}
+
+TEST(SampleCase, FinovarSamplePrintsTheCaseOfAnInstallation) {
+  TempDir installation;
+  std::filesystem::copy_file(BuildDir() + "/data/Bridge.f98", installation.File("Bridge.f98"));
+  installation.Write("NCPI.FIL", std::string(2 * 32 * 2, '\0'));
+  const std::string out = installation.File("out");
+  int status = std::system((BuildDir() + "/bin/finovar-sample " + installation.Path() + " >" + out + " 2>&1").c_str());
+  const std::string text = installation.Read("out");
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
+  EXPECT_NE(text.find("Client         Daniel Sample, male, age 45, non-smoker"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  55   99       $3,600"), std::string::npos) << text;  // the last year, age 99
+  EXPECT_EQ(text.find("\n  56 "), std::string::npos) << text;
+
+  TempDir empty;
+  status = std::system((BuildDir() + "/bin/finovar-sample " + empty.Path() + " >" + out + " 2>&1").c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_NE(installation.Read("out").find("could not be found"), std::string::npos);
 }
 
 // A two-year case the compiler accepts; each variant below breaks one line of it.
