@@ -1,7 +1,10 @@
 // A logical brush.
 #pragma once
 #include "platform/CGdiObject.h"
+#include "platform/GdiHandles.h"
 #include "platform/WinGdi.h"
+
+class CBitmap;
 
 class CBrush : public CGdiObject {
  public:
@@ -19,6 +22,22 @@ class CBrush : public CGdiObject {
   }
   const LOGBRUSH& GetLogBrush() const { return m_logBrush; }
 
+  // For the window layer. A pattern brush paints a picture (the concept forms' ground).
+  ~CBrush() override;
+  BOOL CreatePatternBrush(CBitmap* bitmap);
+  // The handle the controls receive, made from the description when first asked and made
+  // again after the description changes; null before the brush is created.
+  HBRUSH GetSafeHandle() const;
+  operator HBRUSH() const { return GetSafeHandle(); }  // NOLINT
+  // The brush object of a handle (one that only wraps it when no brush owns it).
+  static CBrush* FromHandle(HBRUSH brush);
+
  private:
+  void ReleaseHandle() const;
+
   LOGBRUSH m_logBrush;
+  HBITMAP m_pattern = nullptr;  // not owned
+  mutable HBRUSH m_hBrush = nullptr;
+  mutable std::uint64_t m_handleIdentity = 0;
+  bool m_wrapsOnly = false;  // a temporary for a handle nobody owns
 };

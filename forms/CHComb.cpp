@@ -1,0 +1,38 @@
+#include "forms/CHComb.h"
+
+#include "forms/ControlWrapper.h"
+#include "forms/WidgeLibrary.h"
+
+IMPLEMENT_DYNAMIC(CHComb, CWnd)
+
+CHComb::CHComb() = default;
+CHComb::~CHComb() { wrapper::Destroy(*this); }
+BOOL CHComb::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return wrapper::Create(*this, kHCombClass, style, rect, parent, id);
+}
+BOOL CHComb::SubclassDlgItem(CWnd* parent, UINT id) { return wrapper::Subclass(*this, parent, id); }
+BOOL CHComb::BorrowDlgItem(CWnd* parent, UINT id) { return wrapper::Borrow(*this, parent, id, m_bBorrowed); }
+HWND CHComb::Detach() { return wrapper::Detach(*this, m_bBorrowed); }
+HWND CHComb::GetSafeHwnd() const { return CWnd::GetSafeHwnd(); }
+BOOL CHComb::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
+void CHComb::AddItem(const char* text, void* itemData) {
+  if (HAddItemProc add = GetWidgeAddItem()) add(GetSafeHwnd(), text, itemData);
+}
+void CHComb::SetFormat(const char* format, int flag) {
+  SendMessage(HM_SETFORMAT, static_cast<WPARAM>(flag), reinterpret_cast<LPARAM>(format));
+}
+void CHComb::SetTextColor(COLORREF colour, int index) {
+  SendMessage(HM_SETTEXTCOLOR, static_cast<WPARAM>(index), static_cast<LPARAM>(colour));
+}
+CBrush* CHComb::SetBkBrush(CBrush* brush, int flag) {
+  LRESULT previous = SendMessage(HM_SETBKBRUSH, reinterpret_cast<WPARAM>(brush ? brush->GetSafeHandle() : nullptr),
+                                 static_cast<LPARAM>(flag));
+  return CBrush::FromHandle(reinterpret_cast<HBRUSH>(previous));
+}
+void CHComb::BindValue(void* value, int flag) {
+  SendMessage(HM_LIST_BINDVALUE, static_cast<WPARAM>(flag), reinterpret_cast<LPARAM>(value));
+}
+void* CHComb::GetValuePtr() { return reinterpret_cast<void*>(SendMessage(HM_LIST_GETVALUEPTR, 0, 0)); }
+void CHComb::SetValueFrom(void* value) { SendMessage(HM_LIST_SETVALUEFROM, 1, reinterpret_cast<LPARAM>(value)); }
+void CHComb::SetCurSel(int index) { SendMessage(HM_LIST_SETCURSEL, static_cast<WPARAM>(index), 0); }
+void CHComb::Refresh(int a) { SendMessage(HM_REFRESH, static_cast<WPARAM>(a), 0); }
