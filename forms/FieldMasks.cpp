@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "forms/CLayoutField.h"
+
 namespace {
 
 std::string Printf(const char* format, int a, double b) {
@@ -16,17 +18,17 @@ std::string Printf(const char* format, int a, double b) {
 std::string MakeIntegerMask() { return "[black]*#0;[Red]-*#0"; }
 
 std::string MakeCurrencyMask(WORD flags, bool frenchUI) {
-  const bool dollar = (flags & kFieldDollarSign) != 0;
+  const bool dollar = (flags & CLayoutField::kDollarSign) != 0;
   std::string body;
   if (dollar && !frenchUI) body += "$";
   body += "*,##";
-  body += (flags & kFieldTwoDecimals) ? "0.00" : "0";
+  body += (flags & CLayoutField::kTwoDecimals) ? "0.00" : "0";
   if (dollar && frenchUI) body += "$";
   return "[White]" + body + ";[Red]-" + body;
 }
 
 std::string MakeNumberMask(int decimals, WORD flags) {
-  const char* percent = (flags & kFieldPercent) ? "%" : "";
+  const char* percent = (flags & CLayoutField::kPercent) ? "%" : "";
   return Printf("[white]*,##%0.*lf", decimals, 0.0) + percent +
          Printf(";[red]-*,##%0.*lf", decimals, 0.0) + percent;
 }

@@ -5,22 +5,11 @@
 
 #include "platform/WinTypes.h"
 
-enum : WORD {
-  kFieldHasDefault = 1,
-  kFieldActive = 2,
-  kFieldHasPicture = 4,
-  kFieldHasName = 64,
-  kFieldDisabled = 128,
-  kFieldTwoDecimals = 256,  // currency: cents shown; number: a percent value
-  kFieldPercent = 256,
-  kFieldDollarSign = 512,
-};
-
 // Short and long spins.
 std::string MakeIntegerMask();
 // A currency edit; the dollar sign leads in English and trails in French.
 std::string MakeCurrencyMask(WORD flags, bool frenchUI);
-// A number edit with `decimals` places, a percent value with kFieldPercent.
+// A number edit with `decimals` places, a percent value with CLayoutField::kPercent.
 std::string MakeNumberMask(int decimals, WORD flags);
 // A list of `heightFactor` times the control's height in pixels when dropped.
 std::string MakeListMask(int heightFactor, int controlHeight);

@@ -1,5 +1,7 @@
 #include "forms/UI_VALUEREF.h"
 
+#include "forms/CLayoutField.h"
+
 const char* UI_VALUEREF::TypeName(Type type) {
   switch (type) {
     case kText: return "a text";
@@ -14,11 +16,13 @@ const char* UI_VALUEREF::TypeName(Type type) {
 
 UI_VALUEREF::Type UI_VALUEREF::TypeOfKind(int kind) {
   switch (kind) {
-    case 1: return kText;
-    case 2: return kInt16;
-    case 3: return kInt32;
-    case 4: case 5: return kDouble;  // currency (CMoney is one double) and number
-    case 6: case 13: return kByte;   // list index and yes/no
+    case CLayoutField::kText: return kText;
+    case CLayoutField::kShort: return kInt16;
+    case CLayoutField::kLong: return kInt32;
+    case CLayoutField::kCurrency:  // a CMoney is one double
+    case CLayoutField::kNumber: return kDouble;
+    case CLayoutField::kList:  // the chosen index
+    case CLayoutField::kYesNo: return kByte;
     default: return kNone;
   }
 }
