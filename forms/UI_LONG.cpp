@@ -1,0 +1,11 @@
+#include "forms/UI_LONG.h"
+
+#include "forms/CLayoutLongField.h"
+#include "forms/FieldMasks.h"
+
+UI_LONG::UI_LONG(UI_FORMSET* owner, int index, const CLayoutField* field) : UI_VALUECONTROL(owner, index, field) {
+  m_control.SetMask(MakeIntegerMask().c_str(), 1);
+  DisableWhenInactive();
+}
+
+void UI_LONG::Reset(BOOL useDefault) { WriteBoundValue(DefaultOr0<CLayoutLongField, LONG>(useDefault)); }

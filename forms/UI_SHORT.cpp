@@ -1,0 +1,12 @@
+#include "forms/UI_SHORT.h"
+
+#include "forms/CLayoutShortField.h"
+#include "forms/FieldMasks.h"
+
+UI_SHORT::UI_SHORT(UI_FORMSET* owner, int index, const CLayoutField* field) : UI_VALUECONTROL(owner, index, field) {
+  m_control.SetMask(MakeIntegerMask().c_str(), 1);
+  m_control.SetTextColor(kWhite, 0);
+  DisableWhenInactive();
+}
+
+void UI_SHORT::Reset(BOOL useDefault) { WriteBoundValue(DefaultOr0<CLayoutShortField, short>(useDefault)); }
