@@ -20,6 +20,7 @@
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/StoreBytes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -33,16 +34,7 @@ Bytes Field(unsigned kind, unsigned flags, const std::string& name = "") {
 }
 
 std::string Store(const std::vector<std::pair<std::string, Bytes>>& entries) {
-  Bytes head;
-  head.u16(static_cast<unsigned>(entries.size()));
-  std::uint32_t offset = static_cast<std::uint32_t>(2 + 35 * entries.size());
-  Bytes body;
-  for (const auto& [name, entry] : entries) {
-    head.name(name).u32(offset);
-    offset += static_cast<std::uint32_t>(entry.size());
-    body.bytes(entry);
-  }
-  return head.str() + body.str();
+  return store_bytes::LayoutStore(entries);
 }
 
 // A form of every kind, in kind order; field 8 is a table with a short and a yes/no column.
