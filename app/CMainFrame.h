@@ -1,0 +1,42 @@
+// The program's main window: menu bar, keyboard shortcuts and status bar from the
+// resource library's resource 150, and one table routing command ids to their handlers.
+#pragma once
+#include <functional>
+#include <map>
+
+#include <QMainWindow>
+
+#include "platform/WinTypes.h"
+
+class QAction;
+class QLabel;
+
+class CMainFrame : public QMainWindow {
+ public:
+  CMainFrame();
+  ~CMainFrame() override;
+
+  // Builds the frame from the menu, accelerator table and icon of that id in the resource
+  // library (the program's resource handle). FALSE when the menu cannot be had.
+  BOOL LoadFrame(UINT idResource);
+
+  // A command's handler. Commands without one are shown greyed, as the class library does.
+  void SetCommandHandler(UINT id, std::function<void()> handler);
+  // Runs a command now; TRUE when it had a handler.
+  BOOL OnCommand(UINT id);
+  // Runs a command from the event loop, after whatever is running now has finished.
+  void PostCommand(UINT id);
+
+  QAction* FindCommandAction(UINT id) const;
+  QLabel* StatusText() const { return m_pStatusText; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void UpdateCommandStates();
+
+  std::map<UINT, std::function<void()>> m_handlers;
+  std::multimap<UINT, QAction*> m_actions;
+  QLabel* m_pStatusText = nullptr;
+};
