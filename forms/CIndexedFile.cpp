@@ -67,7 +67,7 @@ CIndexedFile::CIndexedFile(const char* fileName, int recordSize, const char* kin
 }
 
 CIndexedFile::~CIndexedFile() {
-  // The entries are deleted by the derived store's destructor; nothing may be left here.
+  // The cached entries belong to the store: unloading everything is part of closing it.
   for (CStoreEntry* e : m_cache) delete e;
   if (m_pFile) std::fclose(m_pFile);
 }
