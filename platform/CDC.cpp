@@ -36,6 +36,14 @@ CDC::CDC() {
 }
 CDC::~CDC() = default;
 
+void CDC::ResetState() {
+  m_state = State();
+  m_state.font = GetStockFont();
+  m_state.pen = GetStockPen();
+  m_state.brush = GetStockBrush();
+  m_saved.clear();
+}
+
 int CDC::SetMapMode(int mode) {
   int old = m_state.mapMode;
   m_state.mapMode = mode;

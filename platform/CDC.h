@@ -105,6 +105,8 @@ class CDC {
     CPoint position;
   };
   const State& GetState() const { return m_state; }
+  // Back to the state of a fresh context (a new recording starts from it).
+  void ResetState();
   // Called after RestoreDC changed the state, so a back end can re-apply it.
   virtual void OnStateRestored() {}
 

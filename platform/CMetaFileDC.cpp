@@ -61,6 +61,8 @@ CMetaFileDC::~CMetaFileDC() {
 
 BOOL CMetaFileDC::Create(const char* fileName) {
   if (m_recording) Close();
+  // A new metafile is played on a fresh context: it must not assume any earlier state.
+  ResetState();
   m_records.clear();
   m_slots.clear();
   m_slotUsed.clear();

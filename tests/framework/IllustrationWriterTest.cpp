@@ -384,3 +384,27 @@ TEST_F(IllustrationWriterTest, TheGlobalComposerExistsOnlyWhileComposing) {
   Compose(3);
   EXPECT_EQ(g_pIllustrationWriter, nullptr);
 }
+
+TEST_F(IllustrationWriterTest, EveryPageFileStandsOnItsOwn) {
+  // A page is played on a fresh context: the alignment it uses must be recorded in it even
+  // when the page before ended with the same one; a text colour does not run on into the
+  // next page (its header prints in black).
+  host.settings.shades[0] = RGB(0, 0, 100);
+  CIllustrationWriter w;
+  w.BeginDocument();
+  w.SetPageLayout(1);
+  w.NewPage(CIllustrationWriter::NP_SAMEMETAFILE);
+  w.SelectFont(0);
+  w.SetShadeTextColor(0, FALSE);
+  w.PrintCentred("one");
+  w.NewPage(0);
+  w.PrintCentred("two");
+  w.NewPage(CIllustrationWriter::NP_NOHEADER);
+  w.EndDocument();
+  for (int page = 1; page <= 2; ++page) {
+    PageLog log = PlayPage(page);
+    ASSERT_EQ(log.texts.size(), 1u);
+    EXPECT_EQ(log.texts[0].align, static_cast<UINT>(TA_CENTER)) << page;
+    EXPECT_EQ(log.texts[0].color, page == 1 ? RGB(255, 255, 255) : RGB(0, 0, 0)) << page;
+  }
+}
