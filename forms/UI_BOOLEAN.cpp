@@ -4,7 +4,7 @@
 #include "forms/MakeChoiceMask.h"
 
 UI_BOOLEAN::UI_BOOLEAN(UI_FORMSET* owner, int index, const CLayoutField* field)
-    : UI_VALUECONTROL(owner, index, field) {
+    : UI_VALUECONTROL(owner, index, field, kHSpinClass) {
   const auto* yesNo = dynamic_cast<const CLayoutYesNoField*>(field);
   m_control.SetMask(MakeChoiceMask(yesNo != nullptr ? yesNo->GetSectionName().GetString() : "", FALSE), 1);
   DisableWhenInactive();

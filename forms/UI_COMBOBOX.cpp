@@ -16,7 +16,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 UI_COMBOBOX::UI_COMBOBOX(UI_FORMSET* owner, int index, const CLayoutField* field)
     : UI_CONTROL(owner, index, field), m_control(this) {
-  SubclassControl(m_control);
+  SubclassControl(m_control, kHCombClass);
   const auto* list = dynamic_cast<const CLayoutListField*>(field);
   if (list != nullptr) m_strSection = list->GetSectionName().GetString();
   if (CStringTableFile* texts = GetTextStore(); texts != nullptr && !m_strSection.empty()) {

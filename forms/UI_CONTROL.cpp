@@ -1,6 +1,9 @@
 #include "forms/UI_CONTROL.h"
 
+#include <strings.h>
+
 #include <cstdio>
+#include <string>
 
 #include "forms/CStringTable.h"
 #include "forms/UI_FORMSET.h"
@@ -32,6 +35,18 @@ UI_CONTROL::~UI_CONTROL() {
 }
 
 CWnd* UI_CONTROL::FormWindow() const { return m_pOwner != nullptr ? m_pOwner->GetWindow() : nullptr; }
+
+BOOL UI_CONTROL::HasControlOfClass(const char* className) const {
+  CWnd* form = FormWindow();
+  HWND item = form != nullptr ? ::GetDlgItem(form->GetSafeHwnd(), static_cast<int>(kFirstControlId) + m_nIndex) : nullptr;
+  if (item == nullptr) return FALSE;
+  const std::string actual = ::GetClassName(item);
+  if (::strcasecmp(actual.c_str(), className) == 0) return TRUE;
+  std::fprintf(stderr, "Form %s, field %d: control %d is a %s window, not %s; left unbound.\n",
+               m_pOwner != nullptr ? m_pOwner->GetLayoutName() : "?", m_nIndex,
+               static_cast<int>(kFirstControlId) + m_nIndex, actual.c_str(), className);
+  return FALSE;
+}
 
 const char* UI_CONTROL::CaptionText(BYTE index) const {
   const CStringTable* captions = m_pOwner != nullptr ? m_pOwner->GetCaptions() : nullptr;

@@ -69,12 +69,14 @@ class UI_CONTROL {
  protected:
   // Makes the control read and write the value at that address (the type is checked).
   virtual void Bind(void* value) = 0;
-  // Subclasses control 1200 + index of the form window into control.
+  // Subclasses control 1200 + index of the form window into control, when it is a window of
+  // the class the binder drives: another control would read or write the member in another
+  // width. A missing or mismatched control leaves the binder without one (and says so).
   template <class Wrapper>
-  BOOL SubclassControl(Wrapper& control) {
-    CWnd* form = FormWindow();
-    return form != nullptr && control.SubclassDlgItem(form, kFirstControlId + static_cast<UINT>(m_nIndex));
+  BOOL SubclassControl(Wrapper& control, const char* className) {
+    return HasControlOfClass(className) && control.SubclassDlgItem(FormWindow(), kFirstControlId + static_cast<UINT>(m_nIndex));
   }
+  BOOL HasControlOfClass(const char* className) const;
   CWnd* FormWindow() const;
   // Disables the control of a field that is disabled or not shown when the form opens.
   void DisableWhenInactive();

@@ -5,7 +5,7 @@
 #include "forms/LanguageQuestions.h"
 
 UI_CURRENCY::UI_CURRENCY(UI_FORMSET* owner, int index, const CLayoutField* field)
-    : UI_VALUECONTROL(owner, index, field) {
+    : UI_VALUECONTROL(owner, index, field, kHEditClass) {
   m_control.SetMask(MakeCurrencyMask(field->GetFlags(), GetLanguageQuestions().IsFrenchUI()).c_str(), 1);
   DisableWhenInactive();
 }

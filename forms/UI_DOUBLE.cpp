@@ -3,7 +3,7 @@
 #include "forms/CLayoutNumberField.h"
 #include "forms/FieldMasks.h"
 
-UI_DOUBLE::UI_DOUBLE(UI_FORMSET* owner, int index, const CLayoutField* field) : UI_VALUECONTROL(owner, index, field) {
+UI_DOUBLE::UI_DOUBLE(UI_FORMSET* owner, int index, const CLayoutField* field) : UI_VALUECONTROL(owner, index, field, kHEditClass) {
   const auto* number = dynamic_cast<const CLayoutNumberField*>(field);
   m_control.SetMask(MakeNumberMask(number != nullptr ? number->GetDecimals() : 0, field->GetFlags()).c_str(), 1);
   DisableWhenInactive();

@@ -3,7 +3,7 @@
 #include "forms/CLayoutLongField.h"
 #include "forms/FieldMasks.h"
 
-UI_LONG::UI_LONG(UI_FORMSET* owner, int index, const CLayoutField* field) : UI_VALUECONTROL(owner, index, field) {
+UI_LONG::UI_LONG(UI_FORMSET* owner, int index, const CLayoutField* field) : UI_VALUECONTROL(owner, index, field, kHSpinClass) {
   m_control.SetMask(MakeIntegerMask().c_str(), 1);
   DisableWhenInactive();
 }

@@ -3,7 +3,7 @@
 #include "forms/CLayoutShortField.h"
 #include "forms/FieldMasks.h"
 
-UI_SHORT::UI_SHORT(UI_FORMSET* owner, int index, const CLayoutField* field) : UI_VALUECONTROL(owner, index, field) {
+UI_SHORT::UI_SHORT(UI_FORMSET* owner, int index, const CLayoutField* field) : UI_VALUECONTROL(owner, index, field, kHSpinClass) {
   m_control.SetMask(MakeIntegerMask().c_str(), 1);
   m_control.SetTextColor(kWhite, 0);
   DisableWhenInactive();

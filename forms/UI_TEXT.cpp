@@ -4,8 +4,7 @@
 
 UI_TEXT::UI_TEXT(UI_FORMSET* owner, int index, const CLayoutField* field)
     : UI_CONTROL(owner, index, field), m_control(this) {
-  if (CWnd* form = FormWindow())
-    m_control.SubclassDlgItem(kFirstControlId + static_cast<UINT>(index), form);
+  if (HasControlOfClass("EDIT")) m_control.SubclassDlgItem(kFirstControlId + static_cast<UINT>(index), FormWindow());
   DisableWhenInactive();
 }
 

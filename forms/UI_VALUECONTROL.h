@@ -11,9 +11,9 @@
 template <class Wrapper>
 class UI_VALUECONTROL : public UI_CONTROL {
  public:
-  UI_VALUECONTROL(UI_FORMSET* owner, int index, const CLayoutField* field)
+  UI_VALUECONTROL(UI_FORMSET* owner, int index, const CLayoutField* field, const char* className)
       : UI_CONTROL(owner, index, field), m_control(this) {
-    SubclassControl(m_control);
+    SubclassControl(m_control, className);
   }
   ~UI_VALUECONTROL() override {
     // The control's window belongs to the dialog.

@@ -125,7 +125,7 @@ class FormBinderTest : public WidgeTest {
     UI_CONTROL::SetSharedBrushes(&navy, &buttonFace);
 
     struct Control { const char* cls; const char* text; };
-    const Control controls[] = {{"EDIT", ""},        {"HSpin", "%ns|0;99|"}, {"HSpin", "%ns"},
+    const Control controls[] = {{"EDIT", ""},        {"HSpin", "%ns|0;99|"}, {"HSpin", "%nl"},
                                 {"HEdit_SS", "%cd|0.0|"}, {"HEdit_SS", "%pd|0.0|"},
                                 {"HComb", "%84%ss%nbHComb"}, {"HSpin", "%bb"}, {"HSpin", "%ns"},
                                 {nullptr, nullptr}, {nullptr, nullptr}, {"HSpin", "%ns"}, {"HSpin", "%ns"}};
@@ -264,6 +264,21 @@ TEST_F(FormBinderTest, ABindingRefusesAMemberOfTheWrongType) {
   EXPECT_EQ(form->GetBinder(0)->Layout(&record.name, FALSE), reinterpret_cast<BYTE*>(&record.name) + sizeof(CString));
   EXPECT_EQ(form->GetBinder(6)->Layout(&record.smoker, FALSE), &record.smoker);
   EXPECT_EQ(SendMessage(Item(1201), HM_GETVALUEPTR, 0, 0), reinterpret_cast<LRESULT>(&record.age));
+}
+
+TEST_F(FormBinderTest, AControlOfAnotherClassIsLeftAlone) {
+  // The template puts a currency edit where the layout has a short: the edit would write a
+  // double into the short's two bytes, so the binder takes no control at all.
+  DestroyWindow(Item(1201));
+  HWND edit = Make("HEdit_SS", "%cd|0.0|", 1201, 120);
+  record.age = 3;
+  Build(TRUE);
+  EXPECT_EQ(form->GetBinder(1)->GetControl()->GetSafeHwnd(), nullptr);
+  EXPECT_EQ(SendMessage(edit, HM_GETVALUEPTR, 0, 0), 0);
+  EXPECT_EQ(record.age, 3);  // no default written either
+  form->GetBinder(1)->Show();
+  form->GetBinder(1)->Disable();
+  EXPECT_EQ(record.amount.GetValue(), 1000.0);  // the other fields work as before
 }
 
 TEST_F(FormBinderTest, ResetWithAndWithoutDefaults) {
