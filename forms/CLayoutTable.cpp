@@ -3,6 +3,18 @@
 #include "forms/CReportLayout.h"
 #include "forms/StoreInput.h"
 
+namespace {
+// A heading or a column: flags, caption code, then its placement bytes.
+template <class Item>
+void ReadItem(std::FILE* file, Item& item, const char* what) {
+  item.m_wFlags = store::ReadWord(file, what);
+  item.m_nCaptionCode = store::ReadByte(file, what);
+  BYTE placement[Item::kPlacementSize];
+  store::ReadBytes(file, placement, sizeof placement, what);
+  item.SetPlacement(placement);
+}
+}  // namespace
+
 void CLayoutTable::Read(std::FILE* file) {
   m_wFlags = store::ReadWord(file, "a table's flags");
   BYTE counts[7];
@@ -18,21 +30,9 @@ void CLayoutTable::Read(std::FILE* file) {
     m_title.m_nCaptionCode = store::ReadByte(file, "a table's title");
   }
   m_headings.resize(counts[1]);
-  for (CLayoutHeading& h : m_headings) {
-    h.m_wFlags = store::ReadWord(file, "a heading");
-    h.m_nCaptionCode = store::ReadByte(file, "a heading");
-    BYTE placement[CLayoutHeading::kPlacementSize];
-    store::ReadBytes(file, placement, sizeof placement, "a heading's placement");
-    h.SetPlacement(placement);
-  }
+  for (CLayoutHeading& h : m_headings) ReadItem(file, h, "a heading");
   m_columns.resize(counts[2]);
-  for (CLayoutCell& c : m_columns) {
-    c.m_wFlags = store::ReadWord(file, "a column");
-    c.m_nCaptionCode = store::ReadByte(file, "a column");
-    BYTE placement[CLayoutCell::kPlacementSize];
-    store::ReadBytes(file, placement, sizeof placement, "a column's placement");
-    c.SetPlacement(placement);
-  }
+  for (CLayoutCell& c : m_columns) ReadItem(file, c, "a column");
 }
 
 const char* CLayoutTable::GetRowText(int code, int component) const { return m_pOwner->GetText(code, component); }

@@ -21,7 +21,7 @@
 #include "platform/MessageBox.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/StoreBytes.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/StoreTest.h"
 
 namespace {
 
@@ -82,23 +82,9 @@ Bytes Report(unsigned flags) {
   return r;
 }
 
-class LayoutStore : public ::testing::Test {
+class LayoutStore : public StoreTest {
  protected:
-  void SetUp() override {
-    SetDriveMapping('D', dir.Path());
-    g_dataDir = CFileSpec();
-    g_dataDir.SetDirectory("D:\\");
-  }
-  void TearDown() override {
-    g_dataDir = CFileSpec();
-    ClearDriveMappings();
-  }
-  std::unique_ptr<CLayoutFile> Open(const std::string& bytes) {
-    dir.Write("FINOVAR.WCR", bytes);
-    return std::make_unique<CLayoutFile>("FINOVAR.WCR");
-  }
-  TempDir dir;
-  MessageBoxRecorder boxes;
+  std::unique_ptr<CLayoutFile> Open(const std::string& bytes) { return OpenStore<CLayoutFile>("FINOVAR.WCR", bytes); }
 };
 
 TEST_F(LayoutStore, FormLayoutOfEveryKind) {

@@ -8,7 +8,7 @@
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 #include "tests/support/Bytes.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/StoreTest.h"
 
 namespace {
 
@@ -65,23 +65,9 @@ std::vector<Section> Sample() {
   };
 }
 
-class TextStore : public ::testing::Test {
+class TextStore : public StoreTest {
  protected:
-  void SetUp() override {
-    SetDriveMapping('D', dir.Path());
-    g_dataDir = CFileSpec();
-    g_dataDir.SetDirectory("D:\\");
-  }
-  void TearDown() override {
-    g_dataDir = CFileSpec();
-    ClearDriveMappings();
-  }
-  std::unique_ptr<CStringTableFile> Open(const std::string& bytes) {
-    dir.Write("FINOVAR.WCT", bytes);
-    return std::make_unique<CStringTableFile>("FINOVAR.WCT");
-  }
-  TempDir dir;
-  MessageBoxRecorder boxes;
+  std::unique_ptr<CStringTableFile> Open(const std::string& bytes) { return OpenStore<CStringTableFile>("FINOVAR.WCT", bytes); }
 };
 
 TEST_F(TextStore, OpensInTheDataDirectoryWhateverFolderTheNameGives) {

@@ -41,6 +41,12 @@ std::string ErrorOf(const std::function<void()>& compile) {
   return "";
 }
 
+struct SourceErrorCase {
+  const char* source;
+  int line;
+  const char* problem;
+};
+
 class Compilers : public ::testing::Test {
  protected:
   std::string Source(const std::string& text) {
@@ -48,6 +54,16 @@ class Compilers : public ::testing::Test {
     std::string name = "source" + std::to_string(++n) + ".yaml";
     dir.Write(name, text);
     return dir.File(name);
+  }
+  // Each source must fail naming itself, the line and the problem.
+  template <std::size_t N>
+  void ExpectErrors(const SourceErrorCase (&cases)[N], const std::function<void(const std::string&)>& compile) {
+    for (const SourceErrorCase& c : cases) {
+      std::string path = Source(c.source);
+      std::string error = ErrorOf([&] { compile(path); });
+      EXPECT_EQ(error.rfind(path + ":" + std::to_string(c.line) + ": ", 0), 0u) << error;
+      EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+    }
   }
   TempDir dir;
   MessageBoxRecorder boxes;
@@ -87,11 +103,7 @@ TEST_F(Compilers, TextStoreRoundTrip) {
 }
 
 TEST_F(Compilers, TextSourceErrorsNameFileLineAndProblem) {
-  struct Case {
-    const char* source;
-    int line;
-    const char* problem;
-  } cases[] = {
+  const SourceErrorCase cases[] = {
       {"section: X\nstrings:\n  1: {en: \"a\"}\n", 3, "\"fr\" is missing"},
       {"section: X\nstrings:\n  1: {en: [a, b], fr: [a]}\n", 3, "same number of components"},
       {"section: X\nstrings:\n  300: {same: a}\n", 3, "outside 0 to 254"},
@@ -102,12 +114,7 @@ TEST_F(Compilers, TextSourceErrorsNameFileLineAndProblem) {
       {"section: ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\nstrings: {}\n", 1, "at most 30"},
       {"section: X\nstrings:\n  1: hello\n", 3, "needs its texts"},
   };
-  for (const Case& c : cases) {
-    std::string path = Source(c.source);
-    std::string error = ErrorOf([&] { CompileTextStore({path}); });
-    EXPECT_EQ(error.rfind(path + ":" + std::to_string(c.line) + ": ", 0), 0u) << error;
-    EXPECT_NE(error.find(c.problem), std::string::npos) << error;
-  }
+  ExpectErrors(cases, [](const std::string& path) { CompileTextStore({path}); });
   std::string a = Source("section: SAME\nstrings: {}\n");
   std::string b = Source("section: SAME\nstrings: {}\n");
   EXPECT_NE(ErrorOf([&] { CompileTextStore({a, b}); }).find("also defined in " + a), std::string::npos);
@@ -186,11 +193,7 @@ TEST_F(Compilers, LayoutStoreRoundTrip) {
 }
 
 TEST_F(Compilers, LayoutSourceErrors) {
-  struct Case {
-    const char* source;
-    int line;
-    const char* problem;
-  } cases[] = {
+  const SourceErrorCase cases[] = {
       {"form: F\nfields:\n  - {kind: table, columns: [{kind: list, section: L}]}\n", 3, "table column must be"},
       {"form: F\nfields:\n  - {kind: bogus}\n", 3, "a field kind"},
       {"form: F\nfields:\n  - {kind: text, decimals: 2}\n", 3, "does not belong"},
@@ -200,12 +203,7 @@ TEST_F(Compilers, LayoutSourceErrors) {
       {"report: R\nflags: 32\n", 2, "needs \"body_paragraph\""},
       {"form: F\nreport: R\n", 1, "exactly one of"},
   };
-  for (const Case& c : cases) {
-    std::string path = Source(c.source);
-    std::string error = ErrorOf([&] { CompileLayoutStore({path}); });
-    EXPECT_EQ(error.rfind(path + ":" + std::to_string(c.line) + ": ", 0), 0u) << error;
-    EXPECT_NE(error.find(c.problem), std::string::npos) << error;
-  }
+  ExpectErrors(cases, [](const std::string& path) { CompileLayoutStore({path}); });
 }
 
 TEST_F(Compilers, TableRoundTripAndErrors) {
