@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +25,8 @@ std::string BuildDir() {
 }
 
 TEST(SampleCase, TheInstalledBridgeFileLoadsAndBehavesLikeAnIllustration) {
-  NcpiProgramDirectory program;
+  // The installation's program directory is its data directory, where NCPI.FIL lies.
+  AppDirectories::SetProgram(MapHostToDos(BuildDir() + "/data").c_str());
   const std::string file = BuildDir() + "/data/Bridge.f98";
   ASSERT_TRUE(std::filesystem::exists(file)) << file;
   CInternalBridgeInfo* live = nullptr;
@@ -42,7 +44,7 @@ TEST(SampleCase, TheInstalledBridgeFileLoadsAndBehavesLikeAnIllustration) {
   EXPECT_EQ(+c->m_nPremiumPattern, 1);
   EXPECT_EQ(+c->m_dwColumnMask, 127u);
   const double face = c->m_dFaceAmount;
-  double peakAcb = 0.0;
+  double peakAcb = 0.0, premiums = 0.0, costs = 0.0;
   for (int y = 0; y < c->m_nYears; ++y) {
     const double premium = c->GetScheduleValue(0, y), surrender = c->GetScheduleValue(1, y),
                  fund = c->GetScheduleValue(2, y), death = c->GetScheduleValue(3, y),
@@ -50,18 +52,22 @@ TEST(SampleCase, TheInstalledBridgeFileLoadsAndBehavesLikeAnIllustration) {
     EXPECT_GT(premium, cost) << y;
     EXPECT_LE(surrender, fund) << y;
     EXPECT_NEAR(death, face + fund, 0.005) << y;
-    EXPECT_GE(acb, 0.0) << y;
+    // The ACB is the premiums to date less the NCPI to date, never below zero.
+    premiums += premium;
+    costs += ncpi;
+    EXPECT_NEAR(acb, std::max(0.0, premiums - costs), 0.005) << y;
+    // A positive rate on an amount at risk of at least the face.
+    EXPECT_GE(ncpi, 0.0005 * (death - fund)) << y;
     if (y > 0) {
       EXPECT_GT(fund, c->GetScheduleValue(2, y - 1)) << y;
       EXPECT_GT(ncpi, c->GetScheduleValue(6, y - 1)) << y;  // mortality rises with age
-      // The ACB grows by the premium less the NCPI, and never below zero.
-      EXPECT_NEAR(acb, std::max(0.0, c->GetScheduleValue(5, y - 1) + premium - ncpi), 0.005) << y;
     }
     peakAcb = std::max(peakAcb, acb);
   }
   EXPECT_EQ(c->GetScheduleValue(1, 0), 0.0);  // the first year's surrender charge takes it all
   EXPECT_GT(peakAcb, 0.0);
   EXPECT_EQ(c->GetScheduleValue(5, c->m_nYears - 1), 0.0);  // late NCPI exhausts the ACB
+  AppDirectories::SetProgram("");
 }
 
 TEST(SampleCase, FinovarSamplePrintsTheCaseOfAnInstallation) {
