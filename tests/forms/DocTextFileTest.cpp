@@ -16,38 +16,13 @@
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 #include "tests/framework/ComposerTestSupport.h"
+#include "tests/support/FixedParagraphTarget.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Every character is 10 units wide; the log shows what reaches the page.
-class FixedTarget : public IParagraphTarget {
- public:
-  int lineWidth = 145;  // 145 - 45 = 100 units: nine characters fit below it
-  int font = 3;
-  std::vector<std::string> log;
-  void SelectFont(int f) override { font = f; }
-  int GetCurrentFont() const override { return font; }
-  int GetPlainFont() const override { return 3; }
-  int GetBodyFont() const override { return 2; }
-  int GetEmphasisFont() const override { return 2; }
-  int GetTextFont() const override { return 3; }
-  void GetCharWidths(int widths[256]) const override {
-    for (int c = 0; c < 256; ++c) widths[c] = 10;
-  }
-  int GetLineWidthUnits() const override { return lineWidth; }
-  int InchesToUnits(double inches) const override { return static_cast<int>(inches * 100 + 0.05); }
-  void ClearLine() override {}
-  void PrintLeft(double x, std::string_view text) override {
-    log.push_back("L" + std::to_string(InchesToUnits(x)) + " f" + std::to_string(font) + " " + std::string(text));
-  }
-  void PrintCentred(std::string_view text) override { log.push_back("C f" + std::to_string(font) + " " + std::string(text)); }
-  void NewLine() override { log.push_back("NL"); }
-  void NewPage() override { log.push_back("PAGE"); }
-  void SuppressPageBreak() override { log.push_back("suppress"); }
-  void AllowPageBreak() override { log.push_back("allow"); }
-};
+using FixedTarget = FixedParagraphTarget;
 
 struct Languages : ILanguageQuestions {
   bool frenchOutput = false, frenchUI = false;

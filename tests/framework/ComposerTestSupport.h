@@ -15,6 +15,7 @@
 #include "platform/CWmfPicture.h"
 #include "platform/CWmfPlayer.h"
 #include "platform/DosPath.h"
+#include "tests/support/OutsideWmfReader.h"
 
 namespace composer_test {
 
@@ -155,26 +156,6 @@ struct ComposedReport {
   int drawn = 0;
   std::string lastStatusTitle;
 };
-
-// Runs every page file in a folder through wmf2svg; each must convert without error.
-inline void ExpectOutsideReaderAccepts(const std::filesystem::path& folder) {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    std::string name = entry.path().filename().string();
-    if (entry.path().extension() != ".WMF" || name.rfind("PAGE_", 0) != 0) continue;
-    std::string svg = entry.path().string() + ".svg";
-    std::string command = "wmf2svg -o '" + svg + "' '" + entry.path().string() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    int status = pclose(pipe);
-    EXPECT_EQ(status, 0) << name << ": " << output;
-    EXPECT_EQ(output.find("rror"), std::string::npos) << name << ": " << output;
-    std::filesystem::remove(svg, ec);
-  }
-}
 
 class ComposerFixture : public ::testing::Test {
  protected:

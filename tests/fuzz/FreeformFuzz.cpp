@@ -11,31 +11,8 @@
 #include "forms/DocumentationLocations.h"
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
+#include "tests/support/FixedParagraphTarget.h"
 
-namespace {
-class Target : public IParagraphTarget {
- public:
-  int width = 60, font = 3;
-  void SelectFont(int f) override { font = f; }
-  int GetCurrentFont() const override { return font; }
-  int GetPlainFont() const override { return 3; }
-  int GetBodyFont() const override { return 2; }
-  int GetEmphasisFont() const override { return 2; }
-  int GetTextFont() const override { return 3; }
-  void GetCharWidths(int widths[256]) const override {
-    for (int c = 0; c < 256; ++c) widths[c] = 3 + c % 7;
-  }
-  int GetLineWidthUnits() const override { return width; }
-  int InchesToUnits(double inches) const override { return static_cast<int>(inches * 100 + 0.05); }
-  void ClearLine() override {}
-  void PrintLeft(double, std::string_view) override {}
-  void PrintCentred(std::string_view) override {}
-  void NewLine() override {}
-  void NewPage() override {}
-  void SuppressPageBreak() override {}
-  void AllowPageBreak() override {}
-};
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static MessageBoxRecorder boxes;
@@ -52,13 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::fwrite(data, 1, size, f);
   std::fclose(f);
   CDocTextFile file("FREEFORM", CDocTextFile::kReportLanguage);
-  Target target;
+  FixedParagraphTarget target;
+  target.record = false;
+  for (int c = 0; c < 256; ++c) target.widths[c] = 3 + c % 7;
   for (std::size_t i = 0; i < 4 && 2 + 44 * (i + 1) <= size; ++i) {
     char key[33] = {};
     std::memcpy(key, data + 2 + 44 * i, 32);
-    target.width = 60;
+    target.lineWidth = 60;
     file.PrintParagraph(target, key, FALSE);
-    target.width = 700;
+    target.lineWidth = 700;
     file.PrintParagraph(target, key, TRUE);
     file.PushBuffer();
     file.GetText(key);

@@ -14,6 +14,7 @@
 #include "platform/CWmfPicture.h"
 #include "platform/CWmfPlayer.h"
 #include "platform/WmfRecords.h"
+#include "tests/support/OutsideWmfReader.h"
 
 namespace {
 
@@ -356,16 +357,6 @@ TEST(MetaFileRecorder, AnOutsideReaderConvertsWhatWeWrite) {
   dc.MoveTo(100, 150);
   dc.LineTo(700, 150);
   ASSERT_TRUE(dc.Close());
-  std::string svg = (dir / "page.svg").string();
-  std::string command = "wmf2svg -o '" + svg + "' '" + path + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[256];
-  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  int status = pclose(pipe);
-  EXPECT_EQ(status, 0) << output;
-  EXPECT_TRUE(output.find("rror") == std::string::npos) << output;
-  EXPECT_GT(std::filesystem::file_size(svg), 100u);
+  EXPECT_GT(ExpectOutsideReaderConverts(path), 100u);
   std::filesystem::remove_all(dir);
 }
