@@ -9,16 +9,16 @@
 #include "forms/UI_FORMSET.h"
 
 namespace {
-CBrush* g_pNavyBrush = nullptr;
-CBrush* g_pButtonFaceBrush = nullptr;
+HBRUSH g_hNavyBrush = nullptr;
+HBRUSH g_hButtonFaceBrush = nullptr;
 }  // namespace
 
-void UI_CONTROL::SetSharedBrushes(CBrush* navy, CBrush* buttonFace) {
-  g_pNavyBrush = navy;
-  g_pButtonFaceBrush = buttonFace;
+void UI_CONTROL::SetSharedBrushes(HBRUSH navy, HBRUSH buttonFace) {
+  g_hNavyBrush = navy;
+  g_hButtonFaceBrush = buttonFace;
 }
-CBrush* UI_CONTROL::GetNavyBrush() { return g_pNavyBrush; }
-CBrush* UI_CONTROL::GetButtonFaceBrush() { return g_pButtonFaceBrush; }
+CBrush* UI_CONTROL::GetNavyBrush() { return CBrush::FromHandle(g_hNavyBrush); }
+CBrush* UI_CONTROL::GetButtonFaceBrush() { return CBrush::FromHandle(g_hButtonFaceBrush); }
 
 UI_CONTROL::UI_CONTROL(UI_FORMSET* owner, int index, const CLayoutField* field)
     : m_pOwner(owner), m_pField(field), m_nIndex(index) {

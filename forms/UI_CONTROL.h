@@ -61,8 +61,8 @@ class UI_CONTROL {
   CHStat& GetLabel() { return m_label; }
 
   // The application's navy and button-face brushes, which every binder shares. The
-  // application sets them at start-up; null sends no brush.
-  static void SetSharedBrushes(CBrush* navy, CBrush* buttonFace);
+  // application sets them at start-up and keeps them; null sends no brush.
+  static void SetSharedBrushes(HBRUSH navy, HBRUSH buttonFace);
   static CBrush* GetNavyBrush();
   static CBrush* GetButtonFaceBrush();
 

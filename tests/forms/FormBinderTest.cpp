@@ -122,7 +122,7 @@ class FormBinderTest : public WidgeTest {
     texts = std::make_unique<CStringTableFile>("FINOVAR.WCT");
     ASSERT_TRUE(layouts->IsOpen() && texts->IsOpen());
     SetInstalledStores(texts.get(), layouts.get());
-    UI_CONTROL::SetSharedBrushes(&navy, &buttonFace);
+    UI_CONTROL::SetSharedBrushes(navy, buttonFace);
 
     struct Control { const char* cls; const char* text; };
     const Control controls[] = {{"EDIT", ""},        {"HSpin", "%ns|0;99|"}, {"HSpin", "%nl"},
