@@ -45,9 +45,8 @@ enum : DWORD {
   WS_SYSMENU = 0x00080000, WS_THICKFRAME = 0x00040000, WS_GROUP = 0x00020000,
   WS_TABSTOP = 0x00010000,
   WS_EX_CLIENTEDGE = 0x00000200, WS_EX_STATICEDGE = 0x00020000, WS_EX_TRANSPARENT = 0x00000020,
-};
-// Dialog, edit, button, static, combo box and list box styles.
-enum : DWORD {
+  // Dialog, edit, button, static, combo box and list box styles (one enumeration, so a
+  // control's style can combine them with the window styles).
   DS_SETFONT = 0x40, DS_MODALFRAME = 0x80, DS_3DLOOK = 0x0004, DS_CONTROL = 0x0400,
   DS_CENTER = 0x0800,
   ES_LEFT = 0x0000, ES_CENTER = 0x0001, ES_RIGHT = 0x0002, ES_MULTILINE = 0x0004,
