@@ -21,6 +21,7 @@
 #include "forms/CStringTableFile.h"
 #include "forms/DocumentationLocations.h"
 #include "forms/InstalledData.h"
+#include "forms/UI_CONTROL.h"
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
@@ -74,6 +75,7 @@ void CFINOVARApp::ReleaseAll() {
   m_sharedBitmaps.clear();
   if (m_hBitmap235 != nullptr) DeleteBitmap(m_hBitmap235);
   m_hBitmap235 = nullptr;
+  UI_CONTROL::SetSharedBrushes(nullptr, nullptr);
   for (HBRUSH* b : {&m_hBrush, &m_hNavyBrush, &m_hBtnFaceBrush}) {
     if (*b != nullptr) DeleteBrush(*b);
     *b = nullptr;
@@ -183,6 +185,7 @@ BOOL CFINOVARApp::InitInstance() {
   // 10. The brushes of the concept forms; the documentation paragraphs.
   m_hNavyBrush = CreateSolidBrush(RGB(0, 0, 128));
   m_hBtnFaceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+  UI_CONTROL::SetSharedBrushes(m_hNavyBrush, m_hBtnFaceBrush);
   delete g_pBridgeInfo;
   g_pBridgeInfo = nullptr;
   SetDocumentationLocations({AppDirectories::Program().ToStdString(), AppDirectories::Data().ToStdString(),
