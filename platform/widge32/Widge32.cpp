@@ -3,7 +3,9 @@
 // a picture in colours) and "HButt" (a push button with state pictures).
 //
 // A value control never writes its bound memory without asking the validation callback
-// first. A refused typed value is not stored: the control keeps showing the candidate as
+// first, and never stores a value outside the bounds of its control text. Typed values
+// go to the callback as typed (it reports a range its own way); one it accepts beyond the
+// bounds is moved to the nearer bound and offered again. A refused typed value is not stored: the control keeps showing the candidate as
 // the callback left it (moved to the nearer bound, say) and keeps the focus, and offers it
 // again when the user confirms or leaves the field; Escape or a refresh shows the stored
 // value again. A yes/no spin leaves the toggling to its owner: its arrows only notify, and
@@ -260,7 +262,13 @@ class HValueControl : public QAbstractSpinBox {
   bool Offer(double value, bool keepRefused) {
     Candidate c = Make(value);
     if (m_callback && m_hwnd) {
-      const int refused = m_callback(m_hwnd, static_cast<UINT>(GetDlgCtrlID(m_hwnd)), &c);
+      int refused = m_callback(m_hwnd, static_cast<UINT>(GetDlgCtrlID(m_hwnd)), &c);
+      // A value the callback lets through still keeps to the control's own bounds: the
+      // nearer bound is offered in its place, so the callback always sees what is stored.
+      if (refused == 0 && Value(Make(Clamp(Value(c)))) != Value(c)) {
+        c = Make(Clamp(Value(c)));
+        refused = m_callback(m_hwnd, static_cast<UINT>(GetDlgCtrlID(m_hwnd)), &c);
+      }
       if (refused != 0) {
         if (keepRefused) {
           m_pending = true;

@@ -253,6 +253,22 @@ TEST_F(WidgeTest, CallbackIsAskedBeforeAValueIsTakenAndARefusalStoresNothing) {
   EXPECT_EQ(Shown(h).toStdString(), "$250.00");
 }
 
+TEST_F(WidgeTest, AValueTheCallbackLetsThroughStillKeepsToTheControlsBounds) {
+  CallbackLog::calls.clear();
+  CallbackLog::answer = 0;
+  CallbackLog::clampToRange = false;
+  double spread = 0.0;
+  HWND h = Make("HEdit_SS", "%pd|-5.00,5.00|", 1212);
+  SendMessage(h, HM_BINDVALUE, 1, reinterpret_cast<LPARAM>(&spread));
+  SendMessage(h, HM_SETVALIDATION, 0, reinterpret_cast<LPARAM>(&RecordingCallback));
+  Type(h, "7");
+  EXPECT_DOUBLE_EQ(spread, 0.05);
+  ASSERT_EQ(CallbackLog::calls.size(), 2u);  // 7% as typed, then the bound 5% that is stored
+  EXPECT_DOUBLE_EQ(CallbackLog::calls[0].second, 0.07);
+  EXPECT_DOUBLE_EQ(CallbackLog::calls[1].second, 0.05);
+  EXPECT_EQ(Shown(h).toStdString(), "5.00%");
+}
+
 TEST_F(WidgeTest, ACallbackThatMovesTheValueToTheBoundShowsTheBoundWithoutStoringIt) {
   CallbackLog::calls.clear();
   CallbackLog::answer = 0;

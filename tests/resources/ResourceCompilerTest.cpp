@@ -351,6 +351,14 @@ TEST_F(LanguageLibrary, ChartCommandReadsDifferentlyInTheTwoMenusAndOnlyCtrlCIsB
   EXPECT_EQ(m153->items.size(), 6u);  // with Edit and Format
   EXPECT_EQ(m153->items[1].text, "&Edit");
   EXPECT_EQ(m153->items[3].text, "F&ormat");
+  // The grid kit's menu by name: menu 153 without the object commands and Format.
+  auto grid = LoadMenuTemplate(english, 0, "IDR_GRID");
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->items.size(), 5u);
+  EXPECT_EQ(find(grid->items, 57857, find), nullptr);
+  EXPECT_EQ(find(grid->items, 57860, find), nullptr);
+  EXPECT_NE(find(grid->items, 57643, find), nullptr);
+  EXPECT_TRUE(LoadMenuTemplate(french, 0, "idr_grid"));  // names compare without regard to case
   auto acc = LoadAcceleratorTable(english, 150);
   ASSERT_TRUE(acc);
   int ctrlC = 0, ctrlG = 0;
