@@ -60,7 +60,12 @@ std::string FormStore() {
   fields.bytes(FieldHead(12, 2, 18, 255)).u16(0);
   fields.bytes(FieldHead(2, 2, 19, 255, 8)).u16(0);
   fields.bytes(FieldHead(2, 2 | 128, 255, 255)).u16(0);
-  return LayoutStore({{"IDD_TEST", FormLayout("IDD_TEST", 12, fields)}});
+  // Two text fields around six table fields of one column each: one table too many.
+  Bytes tables;
+  tables.bytes(FieldHead(1, 2, 0, 1)).u8(0);
+  for (int t = 0; t < 6; ++t) tables.bytes(FieldHead(8, 2, 15, 255)).u8(0).u8(0).u8(0).u8(1).u8(0).bytes(FieldHead(2, 0, 16, 255)).u16(0);
+  tables.bytes(FieldHead(1, 2, 2, 3)).u8(0);
+  return LayoutStore({{"IDD_TEST", FormLayout("IDD_TEST", 12, fields)}, {"IDD_SIX_TABLES", FormLayout("IDD_SIX_TABLES", 8, tables)}});
 }
 
 std::string TextsStore() {
@@ -507,6 +512,16 @@ TEST_F(FormBinderTest, MakeChoiceMaskUsesTheInterfaceLanguageAndUnloadsAfter) {
   SetLanguageQuestions(&french);
   EXPECT_STREQ(MakeChoiceMask("LIST_YESNO", TRUE), "[Black]Oui;[Black]Non");
   EXPECT_STREQ(MakeChoiceMask("NO_SUCH_SECTION", TRUE), "[Black];[Black]");
+}
+
+TEST_F(FormBinderTest, ASixthTableFieldMakesTheLayoutInvalidAndIsLeftOut) {
+  UI_FORMSET six(&documentModified, &dialog, "IDD_SIX_TABLES", &Callback);
+  ASSERT_NE(six.GetLayout(), nullptr);
+  EXPECT_FALSE(six.CreateElements());
+  EXPECT_EQ(six.GetTableFieldCount(), 5);
+  EXPECT_EQ(six.GetTableField(4), six.GetLayout()->GetField(5));
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(six.GetBinder(i), nullptr) << i;
+  EXPECT_NE(dynamic_cast<UI_TEXT*>(six.GetBinder(7)), nullptr);  // fields after the tables still bind
 }
 
 TEST_F(FormBinderTest, AMissingLayoutGivesAFormWithoutFields) {
