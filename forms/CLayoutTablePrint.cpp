@@ -24,7 +24,7 @@ std::string OutputText(int index, bool french) {
 
 void CLayoutTable::Print(BOOL rule) const {
   CIllustrationWriter* w = g_pIllustrationWriter;
-  if (w == nullptr) return;
+  if (w == nullptr || m_pOwner == nullptr) return;
   const bool french = GetLanguageQuestions().IsFrenchOutput();
   const CReportLayout& layout = *m_pOwner;
   const int previous = w->SetPageLayout(1);

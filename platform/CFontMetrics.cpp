@@ -59,9 +59,10 @@ class FontConfig {
     if (m_config != nullptr && Exists(alias))
       FcConfigParseAndLoad(m_config, reinterpret_cast<const FcChar8*>(alias.c_str()), FcFalse);
   }
+  // Only our own configuration goes: the library's global state may still serve Qt's
+  // font database while the program ends.
   ~FontConfig() {
     if (m_config != nullptr) FcConfigDestroy(m_config);
-    FcFini();
   }
   FontConfig(const FontConfig&) = delete;
   FontConfig& operator=(const FontConfig&) = delete;

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -68,7 +69,11 @@ void Report(CIllustrationWriter& w) {
 class Composition {
  public:
   Composition() {
-    m_dir = std::filesystem::temp_directory_path() / ("finovar_bench_" + std::to_string(getpid()));
+    // FINOVAR_BENCH_PAGES keeps the page files there (the outside check reads them).
+    const char* keep = std::getenv("FINOVAR_BENCH_PAGES");
+    m_keep = keep != nullptr && *keep != '\0';
+    m_dir = m_keep ? std::filesystem::path(keep)
+                   : std::filesystem::temp_directory_path() / ("finovar_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(m_dir);
     SetDriveMapping('B', m_dir.string());
     SetIllustrationHost(&m_host);
@@ -84,7 +89,7 @@ class Composition {
     g_pIllustrationWriter = nullptr;
     m_writer.reset();
     SetIllustrationHost(nullptr);
-    std::filesystem::remove_all(m_dir);
+    if (!m_keep) std::filesystem::remove_all(m_dir);
   }
   int Count() {
     m_writer->BeginCountingPass();
@@ -102,6 +107,7 @@ class Composition {
   Host m_host;
   View m_view;
   std::filesystem::path m_dir;
+  bool m_keep = false;
   std::unique_ptr<CIllustrationWriter> m_writer;
 };
 
