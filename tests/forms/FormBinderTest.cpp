@@ -23,6 +23,7 @@
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 #include "platform/WinGdi.h"
+#include "tests/forms/BinderInstallation.h"
 #include "tests/forms/WidgeFixture.h"
 #include "tests/support/StoreBytes.h"
 #include "tests/support/TempDir.h"
@@ -120,14 +121,9 @@ class FormBinderTest : public WidgeTest {
     WidgeTest::SetUp();
     dir.Write("FINOVAR.WCR", FormStore());
     dir.Write("FINOVAR.WCT", TextsStore());
-    SetDriveMapping('D', dir.Path());
-    g_dataDir = CFileSpec();
-    g_dataDir.SetDirectory("D:\\");
-    layouts = std::make_unique<CLayoutFile>("FINOVAR.WCR");
-    texts = std::make_unique<CStringTableFile>("FINOVAR.WCT");
-    ASSERT_TRUE(layouts->IsOpen() && texts->IsOpen());
-    SetInstalledStores(texts.get(), layouts.get());
-    UI_CONTROL::SetSharedBrushes(navy, buttonFace);
+    installation = std::make_unique<BinderInstallation>(dir.Path());
+    layouts = installation->layouts.get();
+    texts = installation->texts.get();
 
     struct Control { const char* cls; const char* text; };
     const Control controls[] = {{"EDIT", ""},        {"HSpin", "%ns|0;99|"}, {"HSpin", "%nl"},
@@ -153,12 +149,7 @@ class FormBinderTest : public WidgeTest {
     form.reset();
     SetMainWindow(nullptr);
     DestroyWindow(status);
-    UI_CONTROL::SetSharedBrushes(nullptr, nullptr);
-    SetInstalledStores(nullptr, nullptr);
-    texts.reset();
-    layouts.reset();
-    g_dataDir = CFileSpec();
-    ClearDriveMappings();
+    installation.reset();
     SetLanguageQuestions(nullptr);
     WidgeTest::TearDown();
   }
@@ -188,10 +179,9 @@ class FormBinderTest : public WidgeTest {
 
   TempDir dir;
   MessageBoxRecorder boxes;
-  std::unique_ptr<CLayoutFile> layouts;
-  std::unique_ptr<CStringTableFile> texts;
-  CBrush navy{RGB(0, 0, 128)};
-  CBrush buttonFace{RGB(212, 208, 200)};
+  std::unique_ptr<BinderInstallation> installation;
+  CLayoutFile* layouts = nullptr;
+  CStringTableFile* texts = nullptr;
   HWND status = nullptr;
   std::vector<std::string> prompts;
   BOOL documentModified = FALSE;

@@ -35,6 +35,7 @@
 #include "platform/WinGdi.h"
 #include "platform/qt/QtWindows.h"
 #include "platform/qt/ResourceLoader.h"
+#include "tests/forms/BinderInstallation.h"
 
 namespace {
 
@@ -120,15 +121,7 @@ class TestConcept : public ::testing::Test {
     Application();
     ASSERT_TRUE(InitialiseWidgeLibrary());
     // The installed stores of the test concept, as the build compiled them.
-    SetDriveMapping('D', TEST_CONCEPT_DATA_DIR);
-    g_dataDir = CFileSpec();
-    g_dataDir.SetDirectory("D:\\");
-    layouts = std::make_unique<CLayoutFile>("FINOVAR.WCR");
-    texts = std::make_unique<CStringTableFile>("FINOVAR.WCT");
-    ASSERT_TRUE(layouts->IsOpen()) << layouts->GetErrorText().GetString();
-    ASSERT_TRUE(texts->IsOpen()) << texts->GetErrorText().GetString();
-    SetInstalledStores(texts.get(), layouts.get());
-    UI_CONTROL::SetSharedBrushes(navy, buttonFace);
+    installation = std::make_unique<BinderInstallation>(TEST_CONCEPT_DATA_DIR);
 
     // The main window whose status bar shows the help lines.
     frame = new QMainWindow;
@@ -156,12 +149,7 @@ class TestConcept : public ::testing::Test {
     SetMainWindow(nullptr);
     DestroyWindow(mainHwnd);
     if (resources != nullptr) FreeLibrary(resources);
-    UI_CONTROL::SetSharedBrushes(nullptr, nullptr);
-    SetInstalledStores(nullptr, nullptr);
-    texts.reset();
-    layouts.reset();
-    g_dataDir = CFileSpec();
-    ClearDriveMappings();
+    installation.reset();
     QApplication::processEvents();
   }
 
@@ -210,10 +198,7 @@ class TestConcept : public ::testing::Test {
   std::string StatusText() const { return frame->statusBar()->currentMessage().toStdString(); }
 
   MessageBoxRecorder boxes;
-  std::unique_ptr<CLayoutFile> layouts;
-  std::unique_ptr<CStringTableFile> texts;
-  CBrush navy{RGB(0, 0, 128)};
-  CBrush buttonFace{RGB(212, 208, 200)};
+  std::unique_ptr<BinderInstallation> installation;
   QMainWindow* frame = nullptr;
   HWND mainHwnd = nullptr;
   HMODULE resources = nullptr;
@@ -257,6 +242,21 @@ TEST_F(TestConcept, ANewIllustrationShowsTheLayoutsDefaultsAndLabels) {
   EXPECT_EQ(form->GetBinder(16), nullptr);
 }
 
+// What the typing below leaves in a record.
+void ExpectTypedValues(const TEST_CONCEPT_Record& r) {
+  EXPECT_STREQ(r.m_strProductName, "Universal Life 98");
+  EXPECT_EQ(r.m_nAge, 52);
+  EXPECT_EQ(r.m_mAmount.GetValue(), 250000.0);
+  EXPECT_DOUBLE_EQ(r.m_dTaxRate, 0.30);  // typed as 30 %
+  EXPECT_EQ(r.m_nLastAge, 85);
+  EXPECT_EQ(r.m_nGender, 0);
+  EXPECT_EQ(r.m_bPrintAllYears, 1);
+  EXPECT_EQ(r.m_nFrequency, 1);
+  EXPECT_EQ(r.m_nDeposits, 12);
+  EXPECT_DOUBLE_EQ(r.m_dGrowth, 3.5);
+  EXPECT_EQ(r.m_nDeferral, 7);
+}
+
 TEST_F(TestConcept, TypedValuesLandInTheRecordAndSurviveASave) {
   Bind(TRUE);
   Type(WidgetFromHandle(Item(1200)), "Universal Life 98");
@@ -279,18 +279,8 @@ TEST_F(TestConcept, TypedValuesLandInTheRecordAndSurviveASave) {
   form->GetBinder(15)->Enable();
   Type(Spin(1215), "7");
 
-  EXPECT_STREQ(record.m_strProductName, "Universal Life 98");
-  EXPECT_EQ(record.m_nAge, 52);
-  EXPECT_EQ(record.m_mAmount.GetValue(), 250000.0);
-  EXPECT_DOUBLE_EQ(record.m_dTaxRate, 0.30);
-  EXPECT_EQ(record.m_nLastAge, 85);
-  EXPECT_EQ(record.m_nGender, 0);
+  ExpectTypedValues(record);
   EXPECT_EQ(Shown(1202), "Female");
-  EXPECT_EQ(record.m_bPrintAllYears, 1);
-  EXPECT_EQ(record.m_nFrequency, 1);
-  EXPECT_EQ(record.m_nDeposits, 12);
-  EXPECT_DOUBLE_EQ(record.m_dGrowth, 3.5);
-  EXPECT_EQ(record.m_nDeferral, 7);
   EXPECT_TRUE(documentModified);
   EXPECT_TRUE(form->IsModified());
   EXPECT_TRUE(boxes.boxes.empty());
@@ -305,12 +295,7 @@ TEST_F(TestConcept, TypedValuesLandInTheRecordAndSurviveASave) {
   TEST_CONCEPT_Record reopened;
   CArchive in(&file, CArchive::load);
   reopened.Serialize(in);
-  EXPECT_STREQ(reopened.m_strProductName, "Universal Life 98");
-  EXPECT_EQ(reopened.m_nAge, 52);
-  EXPECT_EQ(reopened.m_mAmount.GetValue(), 250000.0);
-  EXPECT_EQ(reopened.m_nFrequency, 1);
-  EXPECT_EQ(reopened.m_nDeposits, 12);
-  EXPECT_EQ(reopened.m_nDeferral, 7);
+  ExpectTypedValues(reopened);
 }
 
 TEST_F(TestConcept, RangeChecksCallBackAndRefuseWithTheNearerBound) {
