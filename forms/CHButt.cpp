@@ -5,15 +5,8 @@
 
 IMPLEMENT_DYNAMIC(CHButt, CWnd)
 
-CHButt::CHButt() = default;
-CHButt::~CHButt() { wrapper::Destroy(*this); }
-BOOL CHButt::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-  return wrapper::Create(*this, kHButtClass, style, rect, parent, id);
-}
-BOOL CHButt::SubclassDlgItem(CWnd* parent, UINT id) { return wrapper::Subclass(*this, parent, id); }
-BOOL CHButt::BorrowDlgItem(CWnd* parent, UINT id) { return wrapper::Borrow(*this, parent, id, m_bBorrowed); }
-HWND CHButt::Detach() { return wrapper::Detach(*this, m_bBorrowed); }
-HWND CHButt::GetSafeHwnd() const { return CWnd::GetSafeHwnd(); }
+FINOVAR_CONTROL_WRAPPER_IMPLEMENTATION(CHButt, kHButtClass)
+
 BOOL CHButt::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
 CBitmap* CHButt::SetStateBitmap(CBitmap* bitmap, WORD hi, WORD lo) {
   LRESULT previous = SendMessage(HM_SETSTATEBITMAP, static_cast<WPARAM>(MAKELONG(lo, hi)),

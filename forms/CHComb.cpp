@@ -5,15 +5,8 @@
 
 IMPLEMENT_DYNAMIC(CHComb, CWnd)
 
-CHComb::CHComb() = default;
-CHComb::~CHComb() { wrapper::Destroy(*this); }
-BOOL CHComb::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-  return wrapper::Create(*this, kHCombClass, style, rect, parent, id);
-}
-BOOL CHComb::SubclassDlgItem(CWnd* parent, UINT id) { return wrapper::Subclass(*this, parent, id); }
-BOOL CHComb::BorrowDlgItem(CWnd* parent, UINT id) { return wrapper::Borrow(*this, parent, id, m_bBorrowed); }
-HWND CHComb::Detach() { return wrapper::Detach(*this, m_bBorrowed); }
-HWND CHComb::GetSafeHwnd() const { return CWnd::GetSafeHwnd(); }
+FINOVAR_CONTROL_WRAPPER_IMPLEMENTATION(CHComb, kHCombClass)
+
 BOOL CHComb::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
 void CHComb::AddItem(const char* text, void* itemData) {
   if (HAddItemProc add = GetWidgeAddItem()) add(GetSafeHwnd(), text, itemData);

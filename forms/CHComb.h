@@ -3,22 +3,14 @@
 #pragma once
 #include "platform/CBitmap.h"
 #include "platform/CBrush.h"
-#include "platform/CWnd.h"
+#include "forms/ControlWrapper.h"
 #include "platform/widge32/Widge32.h"
 
 class CHComb : public CWnd {
   DECLARE_DYNAMIC(CHComb)
 
  public:
-  CHComb();
-  ~CHComb() override;
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
-  // Subclasses the dialog item, so its notifications reach this object.
-  BOOL SubclassDlgItem(CWnd* parent, UINT id);
-  // Takes the dialog item's handle without subclassing.
-  BOOL BorrowDlgItem(CWnd* parent, UINT id);
-  HWND Detach();
-  HWND GetSafeHwnd() const;
+  FINOVAR_CONTROL_WRAPPER(CHComb)
   void AddItem(const char* text, void* itemData);
   void SetFormat(const char* format, int flag = 1);
   void SetTextColor(COLORREF colour, int index);

@@ -5,15 +5,8 @@
 
 IMPLEMENT_DYNAMIC(CHEdit_SS, CWnd)
 
-CHEdit_SS::CHEdit_SS() = default;
-CHEdit_SS::~CHEdit_SS() { wrapper::Destroy(*this); }
-BOOL CHEdit_SS::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-  return wrapper::Create(*this, kHEditClass, style, rect, parent, id);
-}
-BOOL CHEdit_SS::SubclassDlgItem(CWnd* parent, UINT id) { return wrapper::Subclass(*this, parent, id); }
-BOOL CHEdit_SS::BorrowDlgItem(CWnd* parent, UINT id) { return wrapper::Borrow(*this, parent, id, m_bBorrowed); }
-HWND CHEdit_SS::Detach() { return wrapper::Detach(*this, m_bBorrowed); }
-HWND CHEdit_SS::GetSafeHwnd() const { return CWnd::GetSafeHwnd(); }
+FINOVAR_CONTROL_WRAPPER_IMPLEMENTATION(CHEdit_SS, kHEditClass)
+
 BOOL CHEdit_SS::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
 void CHEdit_SS::BindValue(void* value, int flag) {
   SendMessage(HM_BINDVALUE, static_cast<WPARAM>(flag), reinterpret_cast<LPARAM>(value));

@@ -2,22 +2,14 @@
 #pragma once
 #include "platform/CBitmap.h"
 #include "platform/CBrush.h"
-#include "platform/CWnd.h"
+#include "forms/ControlWrapper.h"
 #include "platform/widge32/Widge32.h"
 
 class CHStat : public CWnd {
   DECLARE_DYNAMIC(CHStat)
 
  public:
-  CHStat();
-  ~CHStat() override;
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
-  // Subclasses the dialog item, so its notifications reach this object.
-  BOOL SubclassDlgItem(CWnd* parent, UINT id);
-  // Takes the dialog item's handle without subclassing.
-  BOOL BorrowDlgItem(CWnd* parent, UINT id);
-  HWND Detach();
-  HWND GetSafeHwnd() const;
+  FINOVAR_CONTROL_WRAPPER(CHStat)
   CBitmap* SetPicture(CBitmap* bitmap, WORD hi, WORD lo);
   void SetWindowText(const char* text);
 

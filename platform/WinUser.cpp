@@ -152,16 +152,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
       hwnd->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
       return TRUE;
-    case WM_GETTEXT: {
-      if (wParam == 0 || !lParam) return 0;
-      char* out = reinterpret_cast<char*>(lParam);
-      std::size_t n = std::min<std::size_t>(hwnd->text.size(), wParam - 1);
-      std::memcpy(out, hwnd->text.data(), n);
-      out[n] = '\0';
-      return static_cast<LRESULT>(n);
-    }
+    case WM_GETTEXT:
     case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(hwnd->text.size());
+      return AnswerGetText(hwnd->text, message, wParam, lParam);
     default:
       return 0;
   }
@@ -250,6 +243,16 @@ BOOL UpdateWindow(HWND hwnd) {
   if (!Live(hwnd)) return FALSE;
   if (hwnd->host) hwnd->host->Update();
   return TRUE;
+}
+
+LRESULT AnswerGetText(const std::string& text, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(text.size());
+  if (wParam == 0 || !lParam) return 0;
+  char* out = reinterpret_cast<char*>(lParam);
+  const std::size_t n = std::min<std::size_t>(text.size(), wParam - 1);
+  std::memcpy(out, text.data(), n);
+  out[n] = '\0';
+  return static_cast<LRESULT>(n);
 }
 
 void NotifyParent(HWND child, UINT code) {

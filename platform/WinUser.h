@@ -155,6 +155,10 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect);  // parent client coordinates here
 HWND SetFocus(HWND hwnd);
 BOOL UpdateWindow(HWND hwnd);
 
+// The answer to WM_GETTEXT (copy into the caller's buffer of wParam bytes, return the
+// length copied) or WM_GETTEXTLENGTH for a window whose text is text.
+LRESULT AnswerGetText(const std::string& text, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Sends WM_COMMAND with (id, code) and the child's handle to the child's parent.
 void NotifyParent(HWND child, UINT code);
 

@@ -80,16 +80,6 @@ QWidget* NewWidgetFor(const CREATESTRUCT& cs, QWidget* widget, WNDPROC proc, HWN
   return widget;
 }
 
-// A text answer for WM_GETTEXT / WM_GETTEXTLENGTH from a widget's own text.
-LRESULT AnswerText(const std::string& text, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(text.size());
-  if (wParam == 0 || !lParam) return 0;
-  std::size_t n = std::min<std::size_t>(text.size(), wParam - 1);
-  std::memcpy(reinterpret_cast<char*>(lParam), text.data(), n);
-  reinterpret_cast<char*>(lParam)[n] = '\0';
-  return static_cast<LRESULT>(n);
-}
-
 const char* TextArg(LPARAM lParam) { return lParam ? reinterpret_cast<const char*>(lParam) : ""; }
 
 HWND CreateEdit(const CREATESTRUCT& cs) {
@@ -104,7 +94,7 @@ HWND CreateEdit(const CREATESTRUCT& cs) {
     if (!e) return DefWindowProc(h, m, w, l);
     switch (m) {
       case WM_SETTEXT: e->setText(FromAnsi(TextArg(l))); return TRUE;
-      case WM_GETTEXT: case WM_GETTEXTLENGTH: return AnswerText(ToAnsi(e->text()), m, w, l);
+      case WM_GETTEXT: case WM_GETTEXTLENGTH: return AnswerGetText(ToAnsi(e->text()), m, w, l);
       case EM_LIMITTEXT: e->setMaxLength(w ? static_cast<int>(w) : 32767); return 0;
       default: return DefWindowProc(h, m, w, l);
     }
@@ -143,7 +133,7 @@ HWND CreateStatic(const CREATESTRUCT& cs) {
         *text = TextArg(l);
         lb->setText(StripMnemonic(FromAnsi(*text)));
         return TRUE;
-      case WM_GETTEXT: case WM_GETTEXTLENGTH: return AnswerText(*text, m, w, l);
+      case WM_GETTEXT: case WM_GETTEXTLENGTH: return AnswerGetText(*text, m, w, l);
       default: return DefWindowProc(h, m, w, l);
     }
   }, &hwnd);
@@ -181,7 +171,7 @@ HWND CreateButton(const CREATESTRUCT& cs) {
         if (g) g->setTitle(StripMnemonic(FromAnsi(TextArg(l))));
         return TRUE;
       case WM_GETTEXT: case WM_GETTEXTLENGTH:
-        return AnswerText(ToAnsi(b ? b->text() : g ? g->title() : QString()), m, w, l);
+        return AnswerGetText(ToAnsi(b ? b->text() : g ? g->title() : QString()), m, w, l);
       case BM_GETCHECK: return (b && b->isChecked()) ? BST_CHECKED : BST_UNCHECKED;
       case BM_SETCHECK:
         if (b) {
@@ -208,7 +198,7 @@ HWND CreateCombo(const CREATESTRUCT& cs) {
     if (!c) return DefWindowProc(h, m, w, l);
     switch (m) {
       case WM_SETTEXT: if (c->isEditable()) c->setEditText(FromAnsi(TextArg(l))); return TRUE;
-      case WM_GETTEXT: case WM_GETTEXTLENGTH: return AnswerText(ToAnsi(c->currentText()), m, w, l);
+      case WM_GETTEXT: case WM_GETTEXTLENGTH: return AnswerGetText(ToAnsi(c->currentText()), m, w, l);
       case CB_ADDSTRING: c->addItem(FromAnsi(TextArg(l))); return c->count() - 1;
       case CB_GETCOUNT: return c->count();
       case CB_GETCURSEL: return c->currentIndex();

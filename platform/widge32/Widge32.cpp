@@ -57,6 +57,33 @@ void ApplyColours(QWidget* w, std::optional<COLORREF> text, HBRUSH brush) {
   w->setPalette(pal);
 }
 
+// The colours a value control or a list keeps: text colours by index (0 normal, 1
+// negative) and the background brush, set and read by message.
+struct ControlColours {
+  std::optional<COLORREF> text[2];
+  HBRUSH brush = nullptr;
+
+  // Answers WM_USER+107, +101 and the colour query; false for any other message.
+  bool Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    switch (message) {
+      case HM_SETTEXTCOLOR:
+        text[wParam ? 1 : 0] = static_cast<COLORREF>(lParam);
+        *result = 0;
+        return true;
+      case HM_SETBKBRUSH:
+        *result = reinterpret_cast<LRESULT>(brush);
+        brush = reinterpret_cast<HBRUSH>(wParam);
+        return true;
+      case HM_GETCOLOR:
+        if (wParam == 2) *result = brush && GetBrushInfo(brush) ? static_cast<LRESULT>(GetBrushInfo(brush)->colour) : -1;
+        else *result = text[wParam ? 1 : 0] ? static_cast<LRESULT>(*text[wParam ? 1 : 0]) : -1;
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
 // --- HSpin and HEdit_SS --------------------------------------------------------------
 
 class HValueControl : public QAbstractSpinBox {
@@ -78,6 +105,11 @@ class HValueControl : public QAbstractSpinBox {
   }
 
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT coloured = 0;
+    if (m_colours.Handle(message, wParam, lParam, &coloured)) {
+      if (message != HM_GETCOLOR) Display();
+      return coloured;
+    }
     switch (message) {
       case HM_BINDVALUE:
         m_bound = reinterpret_cast<void*>(lParam);
@@ -97,28 +129,15 @@ class HValueControl : public QAbstractSpinBox {
         m_mask = lParam ? widge::ParseMask(reinterpret_cast<const char*>(lParam)) : widge::DefaultMask(m_spec.kind, FrenchUI());
         // A mask names its colours; they hold until WM_USER+107 says otherwise.
         if (!m_mask.sections.empty()) {
-          if (m_mask.sections[0].colour) m_colour[0] = m_mask.sections[0].colour;
-          if (m_mask.sections.size() > 1 && m_mask.sections[1].colour) m_colour[1] = m_mask.sections[1].colour;
+          if (m_mask.sections[0].colour) m_colours.text[0] = m_mask.sections[0].colour;
+          if (m_mask.sections.size() > 1 && m_mask.sections[1].colour) m_colours.text[1] = m_mask.sections[1].colour;
         }
         Display();
         return 0;
-      case HM_SETTEXTCOLOR:
-        m_colour[wParam ? 1 : 0] = static_cast<COLORREF>(lParam);
-        Display();
-        return 0;
-      case HM_SETBKBRUSH: {
-        HBRUSH previous = m_brush;
-        m_brush = reinterpret_cast<HBRUSH>(wParam);
-        Display();
-        return reinterpret_cast<LRESULT>(previous);
-      }
       case HM_COMMITVALUE:
         if (m_spec.kind == ValueKind::YesNo) CommitOwnerChange();
         else CommitTyped();
         return 0;
-      case HM_GETCOLOR:
-        if (wParam == 2) return m_brush ? static_cast<LRESULT>(GetBrushInfo(m_brush)->colour) : -1;
-        return m_colour[wParam ? 1 : 0] ? static_cast<LRESULT>(*m_colour[wParam ? 1 : 0]) : -1;
       case WM_SETTEXT: {
         // Typing by message: the text goes through the same path as the keyboard.
         lineEdit()->setText(FromAnsi(lParam ? reinterpret_cast<const char*>(lParam) : ""));
@@ -126,15 +145,8 @@ class HValueControl : public QAbstractSpinBox {
         return TRUE;
       }
       case WM_GETTEXT:
-      case WM_GETTEXTLENGTH: {
-        const std::string t = ToAnsi(lineEdit()->text());
-        if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(t.size());
-        if (wParam == 0 || !lParam) return 0;
-        const std::size_t n = std::min<std::size_t>(t.size(), wParam - 1);
-        std::memcpy(reinterpret_cast<char*>(lParam), t.data(), n);
-        reinterpret_cast<char*>(lParam)[n] = '\0';
-        return static_cast<LRESULT>(n);
-      }
+      case WM_GETTEXTLENGTH:
+        return AnswerGetText(ToAnsi(lineEdit()->text()), message, wParam, lParam);
       default:
         return DefWindowProc(m_hwnd, message, wParam, lParam);
     }
@@ -250,9 +262,9 @@ class HValueControl : public QAbstractSpinBox {
     const widge::Shown shown = widge::FormatValue(m_mask, m_spec.kind, v);
     lineEdit()->setText(FromAnsi(shown.text));
     m_shownText = lineEdit()->text();
-    std::optional<COLORREF> colour = m_colour[shown.negative ? 1 : 0];
+    std::optional<COLORREF> colour = m_colours.text[shown.negative ? 1 : 0];
     if (!colour) colour = shown.colour;
-    ApplyColours(this, colour, m_brush);
+    ApplyColours(this, colour, m_colours.brush);
   }
 
   void Display() { Show(Read()); }
@@ -337,8 +349,7 @@ class HValueControl : public QAbstractSpinBox {
   void* m_bound = nullptr;
   double m_local = 0.0;  // the value while nothing is bound
   HVALIDATEPROC m_callback = nullptr;
-  std::optional<COLORREF> m_colour[2];
-  HBRUSH m_brush = nullptr;
+  ControlColours m_colours;
   QString m_shownText;
   bool m_pending = false;
   bool m_committing = false;
@@ -368,6 +379,11 @@ class HList : public QComboBox {
   }
 
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT coloured = 0;
+    if (m_colours.Handle(message, wParam, lParam, &coloured)) {
+      if (message != HM_GETCOLOR) Display();
+      return coloured;
+    }
     switch (message) {
       case HM_LIST_BINDVALUE:
         m_bound = reinterpret_cast<BYTE*>(lParam);
@@ -397,33 +413,13 @@ class HList : public QComboBox {
         ApplyFormat(lParam ? reinterpret_cast<const char*>(lParam) : "");
         Display();
         return 0;
-      case HM_SETTEXTCOLOR:
-        m_colour[wParam ? 1 : 0] = static_cast<COLORREF>(lParam);
-        Display();
-        return 0;
-      case HM_SETBKBRUSH: {
-        HBRUSH previous = m_brush;
-        m_brush = reinterpret_cast<HBRUSH>(wParam);
-        Display();
-        return reinterpret_cast<LRESULT>(previous);
-      }
-      case HM_GETCOLOR:
-        if (wParam == 2) return m_brush ? static_cast<LRESULT>(GetBrushInfo(m_brush)->colour) : -1;
-        return m_colour[wParam ? 1 : 0] ? static_cast<LRESULT>(*m_colour[wParam ? 1 : 0]) : -1;
       case CB_GETCOUNT:
         return count();
       case CB_GETCURSEL:
         return currentIndex();
       case WM_GETTEXT:
-      case WM_GETTEXTLENGTH: {
-        const std::string t = ToAnsi(currentText());
-        if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(t.size());
-        if (wParam == 0 || !lParam) return 0;
-        const std::size_t n = std::min<std::size_t>(t.size(), wParam - 1);
-        std::memcpy(reinterpret_cast<char*>(lParam), t.data(), n);
-        reinterpret_cast<char*>(lParam)[n] = '\0';
-        return static_cast<LRESULT>(n);
-      }
+      case WM_GETTEXTLENGTH:
+        return AnswerGetText(ToAnsi(currentText()), message, wParam, lParam);
       default:
         return DefWindowProc(m_hwnd, message, wParam, lParam);
     }
@@ -439,7 +435,7 @@ class HList : public QComboBox {
   BYTE* Target() { return m_bound ? m_bound : &m_local; }
   void ApplyFormat(const std::string& text) {
     const widge::ListFormat f = widge::ParseListFormat(text);
-    if (f.colour) m_colour[0] = f.colour;
+    if (f.colour) m_colours.text[0] = f.colour;
     if (f.dropHeight > 0) {
       const int row = std::max(1, fontMetrics().height() + 2);
       setMaxVisibleItems(std::max(1, f.dropHeight / row));
@@ -449,15 +445,14 @@ class HList : public QComboBox {
     const int index = *Target();
     const QSignalBlocker block(this);
     setCurrentIndex(index < count() ? index : -1);
-    ApplyColours(this, m_colour[0], m_brush);
+    ApplyColours(this, m_colours.text[0], m_colours.brush);
   }
 
   HWND m_hwnd = nullptr;
   BYTE* m_bound = nullptr;
   BYTE m_local = 0;
   std::vector<void*> m_data;
-  std::optional<COLORREF> m_colour[2];
-  HBRUSH m_brush = nullptr;
+  ControlColours m_colours;
 };
 
 // --- HStat ---------------------------------------------------------------------------
@@ -473,14 +468,8 @@ class HStatic : public QLabel {
         SetText(lParam ? reinterpret_cast<const char*>(lParam) : "");
         return TRUE;
       case WM_GETTEXT:
-      case WM_GETTEXTLENGTH: {
-        if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(m_text.size());
-        if (wParam == 0 || !lParam) return 0;
-        const std::size_t n = std::min<std::size_t>(m_text.size(), wParam - 1);
-        std::memcpy(reinterpret_cast<char*>(lParam), m_text.data(), n);
-        reinterpret_cast<char*>(lParam)[n] = '\0';
-        return static_cast<LRESULT>(n);
-      }
+      case WM_GETTEXTLENGTH:
+        return AnswerGetText(m_text, message, wParam, lParam);
       case HM_SETPICTURE: {
         HBITMAP previous = m_picture;
         m_picture = reinterpret_cast<HBITMAP>(wParam);
@@ -562,14 +551,8 @@ class HButton : public QPushButton {
         SetText(lParam ? reinterpret_cast<const char*>(lParam) : "");
         return TRUE;
       case WM_GETTEXT:
-      case WM_GETTEXTLENGTH: {
-        if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(m_text.size());
-        if (wParam == 0 || !lParam) return 0;
-        const std::size_t n = std::min<std::size_t>(m_text.size(), wParam - 1);
-        std::memcpy(reinterpret_cast<char*>(lParam), m_text.data(), n);
-        reinterpret_cast<char*>(lParam)[n] = '\0';
-        return static_cast<LRESULT>(n);
-      }
+      case WM_GETTEXTLENGTH:
+        return AnswerGetText(m_text, message, wParam, lParam);
       case HM_SETSTATEBITMAP: {
         // Low word: the state (0 normal, 1 greyed); the high word is kept for the owner.
         const int state = LOWORD(wParam) ? 1 : 0;
