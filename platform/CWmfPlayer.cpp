@@ -248,5 +248,14 @@ BOOL CWmfPlayer::FindWindow(const CWmfPicture& picture, CPoint* origin, CSize* e
       found = TRUE;
     }
   }
+  // A placeable picture without window records is framed by its header's bounds.
+  if (!found && picture.HasPlaceableHeader()) {
+    const CRect& b = picture.GetPlaceableBounds();
+    if (b.Width() != 0 && b.Height() != 0) {
+      if (origin) *origin = {b.left, b.top};
+      if (extent) *extent = {b.Width(), b.Height()};
+      found = TRUE;
+    }
+  }
   return found;
 }

@@ -16,7 +16,7 @@ class CWmfPlayer {
   enum class Mode { Plain, Page, Picture };
 
   static BOOL Play(const CWmfPicture& picture, CDC& dc, Mode mode);
-  // The picture's window origin and extent records (the last of each); FALSE when it has
-  // no extent record.
+  // The picture's window origin and extent records (the last of each), else the bounds of
+  // its placeable header; FALSE when it has neither.
   static BOOL FindWindow(const CWmfPicture& picture, CPoint* origin, CSize* extent);
 };

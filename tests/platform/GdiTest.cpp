@@ -333,6 +333,15 @@ TEST(MetaFilePlayer, DamagedFilesAreRefusedWithAReason) {
   EXPECT_EQ(picture.GetPlaceableBounds(), (CRect{0, 0, 16, 32}));
   EXPECT_EQ(picture.GetPlaceableInch(), 1000);
   EXPECT_EQ(picture.GetRecords().size(), 1u);
+  // Without window records, the header's bounds frame the picture.
+  CPoint origin;
+  CSize extent;
+  ASSERT_TRUE(CWmfPlayer::FindWindow(picture, &origin, &extent));
+  EXPECT_EQ(origin, (CPoint{0, 0}));
+  EXPECT_EQ(extent, (CSize{16, 32}));
+  CWmfPicture plain;
+  ASSERT_TRUE(plain.Load(good));
+  EXPECT_FALSE(CWmfPlayer::FindWindow(plain, &origin, &extent));
 }
 
 TEST(MetaFileRecorder, AnOutsideReaderConvertsWhatWeWrite) {
