@@ -10,6 +10,7 @@
 
 #include "concepts/framework/CIllustrationWriter.h"
 #include "platform/DosPath.h"
+#include "tests/framework/SampleReportView.h"
 
 namespace {
 
@@ -23,22 +24,8 @@ struct Host : IIllustrationHost {
   std::unique_ptr<IIllustrationStatusWindow> CreateStatusWindow() override { return nullptr; }
 };
 
-struct View : IIllustrationView {
-  CIllustrationWriter* w = nullptr;
-  void PrintPageHeader(int) override {
-    w->SelectFont(1);
-    w->PrintCentred("Retirement Illustration");
-    w->NewLine();
-    w->SelectFont(7);
-    w->PrintRight(9.0, "Page %d of %d", w->GetPageNumber(), w->GetPageCount());
-    w->DrawRule();
-  }
-  void PrintPageFooter(int) override {
-    w->SelectFont(7);
-    w->DrawRule();
-    w->PrintCentred("This illustration is not a contract.");
-    w->NewLine();
-  }
+struct View : SampleReportView {
+  View() { titleFont = 1; }
 };
 
 // Ledger lines until the report has filled kPages pages.

@@ -17,6 +17,7 @@
 #include "platform/CWmfPlayer.h"
 #include "platform/qt/CPainterDC.h"
 #include "tests/framework/ComposerTestSupport.h"
+#include "tests/framework/SampleReportView.h"
 
 namespace fs = std::filesystem;
 
@@ -90,23 +91,7 @@ TEST_F(PageImageTest, AComposedReportRendersToImages) {
   CDocTextFile doc("FREEFORM", CDocTextFile::kReportLanguage);
   ASSERT_TRUE(doc.IsOpen());
 
-  struct ReportView : IIllustrationView {
-    CIllustrationWriter* w = nullptr;
-    void PrintPageHeader(int) override {
-      w->SelectFont(0);
-      w->PrintCentred("Retirement Illustration");
-      w->NewLine();
-      w->SelectFont(7);
-      w->PrintRight(9.0, "Page %d of %d", w->GetPageNumber(), w->GetPageCount());
-      w->DrawRule();
-    }
-    void PrintPageFooter(int) override {
-      w->SelectFont(7);
-      w->DrawRule();
-      w->PrintCentred("This illustration is not a contract.");
-      w->NewLine();
-    }
-  } view;
+  SampleReportView view;
   auto* w = new CIllustrationWriter;
   g_pIllustrationWriter = w;
   view.w = w;
