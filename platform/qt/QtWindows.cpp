@@ -122,7 +122,9 @@ HWND CreateStatic(const CREATESTRUCT& cs) {
   if (type == SS_CENTER) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   else if (type == SS_RIGHT) label->setAlignment(Qt::AlignRight | Qt::AlignTop);
   else label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setWordWrap(type != SS_ICON && type != SS_BITMAP);
+  // A one-line label keeps its line (a wrapped second line would fall outside it).
+  label->setWordWrap(type != SS_ICON && type != SS_BITMAP &&
+                     cs.rect.bottom - cs.rect.top >= 2 * label->fontMetrics().height());
   if (cs.style & SS_SUNKEN) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto text = std::make_shared<std::string>(cs.text);
   HWND hwnd = nullptr;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <cmath>
@@ -488,6 +489,12 @@ class HStatic : public QLabel {
   }
 
  protected:
+  // A pane of several lines wraps its text; a one-line label keeps its line.
+  void resizeEvent(QResizeEvent* e) override {
+    setWordWrap(height() >= 2 * fontMetrics().height());
+    QLabel::resizeEvent(e);
+  }
+
   void paintEvent(QPaintEvent* e) override {
     if (!m_picture) {
       QLabel::paintEvent(e);
@@ -513,7 +520,6 @@ class HStatic : public QLabel {
       std::replace(m_spec.text.begin(), m_spec.text.end(), '^', '\n');
     }
     setText(StripMnemonic(FromAnsi(m_spec.text)));
-    setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette pal = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

@@ -245,4 +245,26 @@ TEST_F(ResourceLoaderTest, ConceptFormRendersOffscreen) {
   DestroyWindow(form);
 }
 
+// The shell's dialogs as they come from the English and French libraries, left as pictures
+// beside the form (test-artifacts/dialog-<id>-<language>.png).
+TEST_F(ResourceLoaderTest, ShellDialogsRenderInBothLanguages) {
+  const char* buildDir = std::getenv("FINOVAR_BUILD_DIR");
+  const QString dir = QString(buildDir ? buildDir : ".") + "/test-artifacts";
+  QDir().mkpath(dir);
+  for (const char* language : {"English", "French"}) {
+    HINSTANCE module = LoadLibraryA(language);
+    ASSERT_NE(module, nullptr) << language;
+    for (UINT id : {100u, 142u, 143u, 145u, 161u, 162u, 226u, 262u, 273u, 2000u}) {
+      HWND d = CreateDialogFromResource(module, id, dialog.GetSafeHwnd());
+      ASSERT_NE(d, nullptr) << language << " " << id;
+      QWidget* w = WidgetFromHandle(d);
+      const QPixmap shot = w->grab();
+      EXPECT_FALSE(shot.isNull());
+      EXPECT_TRUE(shot.save(QString("%1/dialog-%2-%3.png").arg(dir).arg(id).arg(QString(language).toLower())));
+      DestroyWindow(d);
+    }
+    FreeLibrary(module);
+  }
+}
+
 }  // namespace
