@@ -170,7 +170,8 @@ std::pair<std::string, std::string> ResolveLocked(Cache& cache, const std::strin
 struct CFontMetricsBuilder {
   static std::unique_ptr<CFontMetrics> Build(const FaceData& face, const std::string& file, const LOGFONT& lf) {
     auto m = std::make_unique<CFontMetrics>();
-    int cell = face.winAscent + face.winDescent;
+    // A face without vertical metrics measures its cell as one em.
+    int cell = face.winAscent + face.winDescent > 0 ? face.winAscent + face.winDescent : face.unitsPerEm;
     int em;
     if (lf.lfHeight < 0) em = -lf.lfHeight;
     else if (lf.lfHeight > 0) em = static_cast<int>(std::lround(static_cast<double>(lf.lfHeight) * face.unitsPerEm / cell));
