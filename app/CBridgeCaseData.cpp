@@ -181,9 +181,6 @@ void CBridgeCaseData::ReadRecord(CArchive& ar) {
   if (m_nDBType < 0 || m_nDBType > 3) Refuse(kMsgBadDBType);
   if ((m_nProductType == 1 || m_nProductType == 4) && m_nDBType != 0) Refuse(kMsgTermNotLevel);
   if (m_bExempt > 1) Refuse(kMsgBadExempt);
-  // The columns hold 100 years and later code counts through the premium years.
-  if (m_nYears < 1 || m_nYears > CL_VALUES::kYears) Refuse(kMsgBadYears);
-  if (m_nPremiumYears > m_nYears) Refuse(kMsgBadPremiumYears);
 
   m_strWithdrawalLibPath = GetField(ar, kPathField);
 
@@ -192,13 +189,11 @@ void CBridgeCaseData::ReadRecord(CArchive& ar) {
     band.m_nFromYear = Get<BYTE>(ar);
     band.m_dRate = Get<double>(ar);
   }
-  if (m_nBandCount < 1 || m_nBandCount > kBands) Refuse(kMsgBadBandCount);
 
   m_nPolicyType = Get<LONG>(ar);
   if (m_nPolicyType < 0 || m_nPolicyType > 3) Refuse(kMsgBadPolicyType);
   m_nInsuredCount = Get<BYTE>(ar);
   if (m_nPolicyType == 0 && m_nInsuredCount > 1) Refuse(kMsgSingleLifeInsureds);
-  if (m_nInsuredCount < 1 || m_nInsuredCount > kInsureds) Refuse(kMsgBadInsuredCount);
 
   for (int k = 0; k < kInsureds; ++k) {
     BRIDGE_INSURED& insured = m_Insureds[k];
@@ -229,6 +224,13 @@ void CBridgeCaseData::ReadRecord(CArchive& ar) {
   for (int c = 0; c < kColumns; ++c)
     for (int y = 0; y < CL_VALUES::kYears; ++y) m_pColumns[c]->SetAt(y, Get<double>(ar));
   if (!TestFlag(kColumn11)) m_pColumns[11]->Clear();
+
+  // The counts that later code indexes fixed arrays with. They are tested after every
+  // other field, so a file that is wrong in an older way still gets that older message.
+  if (m_nYears < 1 || m_nYears > CL_VALUES::kYears) Refuse(kMsgBadYears);
+  if (m_nPremiumYears > m_nYears) Refuse(kMsgBadPremiumYears);
+  if (m_nBandCount < 1 || m_nBandCount > kBands) Refuse(kMsgBadBandCount);
+  if (m_nInsuredCount < 1 || m_nInsuredCount > kInsureds) Refuse(kMsgBadInsuredCount);
 
   AnalyseLoadedData();
 }

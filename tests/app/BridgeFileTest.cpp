@@ -182,6 +182,20 @@ TEST_F(BridgeFile, EveryCheckRefusesWithItsMessage) {
       {"bad gender and bad age", [](Bytes& b) { PutByte(b, 109, 7); PutByte(b, 110, 120); }, kMsgBadAge},
       {"unterminated name and bad age", [](Bytes& b) { PutText(b, 37, 36, std::string(36, 'C')); PutByte(b, 110, 120); },
        kMsgNotTerminated},
+      // A count out of range is tested after every other field: a file that is also wrong
+      // in a way tested before keeps that message (the path at 159 lies after years at 144,
+      // the policy type at 461 after the band count at 415, insured 0 after the count at 465).
+      {"years 0 and unterminated library path",
+       [](Bytes& b) { PutByte(b, 144, 0); PutByte(b, 145, 0); PutText(b, 159, 256, std::string(256, 'x')); },
+       kMsgNotTerminated},
+      {"years 120 and column mask 126", [](Bytes& b) { PutByte(b, 144, 120); PutI32(b, 725, 126); }, kMsgMissingColumns},
+      {"premium years above years and column mask 4096",
+       [](Bytes& b) { PutByte(b, 145, 61); PutI32(b, 725, 4096); }, kMsgBadColumnMask},
+      {"band count 9 and policy type 7", [](Bytes& b) { PutByte(b, 415, 9); PutI32(b, 461, 7); }, kMsgBadPolicyType},
+      {"six insureds and insured age 100",
+       [](Bytes& b) { PutI32(b, 461, 3); PutByte(b, 465, 6); PutByte(b, Insured(0), 100); }, kMsgBadInsuredAge},
+      {"band count 0 and six insureds", [](Bytes& b) { PutByte(b, 415, 0); PutI32(b, 461, 3); PutByte(b, 465, 6); },
+       kMsgBadBandCount},
   };
   const Bytes base = DefaultRecord();
   for (const Crafted& c : cases) {
