@@ -44,12 +44,22 @@ std::string ResolveComponent(const std::string& folder, const std::string& name)
   return folder == "/" ? "/" + found : folder + "/" + found;
 }
 
-std::string ResolveHost(const std::string& root, const std::vector<std::string>& parts) {
-  std::string current = root.empty() ? "/" : root;
-  while (current.size() > 1 && current.back() == '/') current.pop_back();
+std::string WithoutTrailingSlash(std::string path) {
+  if (path.empty()) path = "/";
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+// Walks parts from root. ".." never climbs above top: as on a DOS drive, "C:\.." is
+// "C:\", so a path on a drive stays inside the folder that drive maps to.
+std::string ResolveHost(const std::string& root, const std::vector<std::string>& parts,
+                        const std::string& top = "/") {
+  std::string current = WithoutTrailingSlash(root);
+  const std::string bottom = WithoutTrailingSlash(top);
   for (const std::string& part : parts) {
     if (part.empty() || part == ".") continue;
     if (part == "..") {
+      if (current == bottom) continue;
       auto slash = current.rfind('/');
       current = slash == 0 || slash == std::string::npos ? "/" : current.substr(0, slash);
       continue;
@@ -99,6 +109,7 @@ std::string MapPathToHost(const std::string& path) {
   if (path[0] == '/') return ResolveHost("/", Split(path.substr(1), '/'));
   std::string utf8 = Cp1252ToUtf8(path);
   std::string root;
+  std::string driveRoot = "/";
   std::string rest = utf8;
   if (utf8.size() >= 2 && utf8[1] == ':' && std::isalpha(static_cast<unsigned char>(utf8[0]))) {
     char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(utf8[0])));
@@ -106,6 +117,7 @@ std::string MapPathToHost(const std::string& path) {
     if (it != Drives().end()) root = it->second;
     else if (drive == 'Z') root = "/";
     else return {};
+    driveRoot = root;
     rest = utf8.substr(2);
   } else {
     // A relative DOS path is relative to the current directory.
@@ -115,7 +127,7 @@ std::string MapPathToHost(const std::string& path) {
   }
   for (char& c : rest)
     if (c == '\\') c = '/';
-  return ResolveHost(root, Split(rest, '/'));
+  return ResolveHost(root, Split(rest, '/'), driveRoot);
 }
 
 std::string MapHostToDos(const std::string& hostPath) {

@@ -13,7 +13,8 @@ void ClearDriveMappings();
 void LoadDriveMappingsFromEnvironment();
 
 // A host path for a DOS path. Host paths (starting with '/') pass through, resolved the
-// same way. A drive with no mapping, or an empty path, gives an empty string.
+// same way. A drive with no mapping, or an empty path, gives an empty string. As on a
+// DOS drive, ".." at a drive's root stays there: Q:\..\X is Q:\X.
 std::string MapPathToHost(const std::string& path);
 
 // A DOS path for an absolute host path: the drive whose folder holds it, else Z:.

@@ -42,6 +42,9 @@ TEST(DosPath, DrivesMapAndNamesResolveWithoutRegardToCase) {
       {"Q:\\DATA\\BRIDGE.F98", tree.Path() + "/Data/Bridge.f98"},
       {"q:\\data\\bridge.F98", tree.Path() + "/Data/Bridge.f98"},
       {"Q:\\DATA\\SUB\\..\\BRIDGE.F98", tree.Path() + "/Data/Bridge.f98"},
+      // ".." at the drive's root stays at the root, as on a DOS drive: never above the folder.
+      {"Q:\\..\\..\\DATA\\BRIDGE.F98", tree.Path() + "/Data/Bridge.f98"},
+      {"Q:\\DATA\\..\\..\\X.DLL", tree.Path() + "/X.DLL"},
       // A name that does not exist is taken as given: new files keep the program's spelling.
       {"Q:\\DATA\\PAGE_1.WMF", tree.Path() + "/Data/PAGE_1.WMF"},
       {"Q:\\NEW\\X.TXT", tree.Path() + "/NEW/X.TXT"},
