@@ -56,6 +56,8 @@ std::string DataSource::Text(const YAML::Node& node, const char* what, std::size
   std::string utf8 = node.Scalar();
   std::string bytes = Utf8ToCp1252(utf8);
   if (Cp1252ToUtf8(bytes) != utf8) Fail(node, std::string(what) + " holds a character that Windows-1252 does not have");
+  // The stores hand texts out NUL-terminated: a NUL inside would end the text there.
+  if (bytes.find('\0') != std::string::npos) Fail(node, std::string(what) + " holds a NUL character");
   if (bytes.size() > maxBytes)
     Fail(node, std::string(what) + " is " + std::to_string(bytes.size()) + " bytes long (at most " +
                    std::to_string(maxBytes) + ")");

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "forms/CSimpleStringItem.h"
+#include "platform/Cp1252.h"
 #include "tools/DataSource.h"
 
 namespace {
@@ -69,6 +70,12 @@ Item ReadItem(const DataSource& src, const YAML::Node& node) {
   if (node["scrambled"]) {
     item.scrambled = src.Flag(node["scrambled"], "scrambled");
     if (item.scrambled && item.multi) src.Fail(node["scrambled"], "only simple strings can be scrambled");
+    // The reader unscrambles up to the first NUL it finds in the stored bytes, and the key
+    // character itself is stored as NUL: the text would come back cut short there.
+    const char key = static_cast<char>(CSimpleStringItem::kScrambleKey);
+    if (item.scrambled && (item.english[0].find(key) != std::string::npos || item.french[0].find(key) != std::string::npos))
+      src.Fail(node["scrambled"], "a scrambled text cannot hold the character \"" + Cp1252ToUtf8(std::string(1, key)) +
+                                      "\": it would be stored as the end of the text");
   }
   item.capacity = static_cast<int>(item.english.size());
   if (node["capacity"]) {

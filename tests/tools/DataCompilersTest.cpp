@@ -113,6 +113,9 @@ TEST_F(Compilers, TextSourceErrorsNameFileLineAndProblem) {
       {"section: X\nstrings:\n  1: {same: a\n", 4, ""},  // YAML syntax error: its own line
       {"section: ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\nstrings: {}\n", 1, "at most 30"},
       {"section: X\nstrings:\n  1: hello\n", 3, "needs its texts"},
+      // 0xC5 ("\xC3\x85" in UTF-8) is the scramble key: stored scrambled it becomes NUL.
+      {"section: X\nstrings:\n  1: {en: \"\xC3\x85ke\", fr: \"a\", scrambled: true}\n", 3, "cannot hold the character"},
+      {"section: X\nstrings:\n  1: {en: \"a\\0b\", fr: \"a\"}\n", 3, "NUL character"},
   };
   ExpectErrors(cases, [](const std::string& path) { CompileTextStore({path}); });
   std::string a = Source("section: SAME\nstrings: {}\n");
