@@ -84,6 +84,15 @@ void Field(const DataSource& src, const YAML::Node& f, bool column, Out& out) {
   allowed("table_header", {8});
 
   unsigned flags = f["flags"] ? src.Flags(f["flags"], "the field flags", kFieldFlags, 0xFFFF) : 0;
+  // Bits given as numbers that announce data must come with it: the reader would take the
+  // bytes that follow for the missing name, picture or text.
+  auto needs = [&](unsigned bit, bool read, const char* key) {
+    if ((flags & bit) && read && !f[key])
+      src.Fail(f["flags"], "flag " + std::to_string(bit) + " needs \"" + key + "\"");
+  };
+  needs(CLayoutField::kHasName, true, "name");
+  needs(CLayoutField::kHasPicture, kind >= 1 && kind <= 3, "picture");
+  needs(CLayoutField::kHasDefault, kind == 7, "text");
   if (f["default"]) flags |= CLayoutField::kHasDefault;
   if (f["text"]) flags |= CLayoutField::kHasDefault;
   if (f["picture"]) flags |= CLayoutField::kHasPicture;

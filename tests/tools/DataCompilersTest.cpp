@@ -205,6 +205,10 @@ TEST_F(Compilers, LayoutSourceErrors) {
       {"report: R\ntables:\n  - {columns: [{caption: 1, right: 1, width: 1, case_column: 12}]}\n", 3, "outside 0 to 11"},
       {"report: R\nflags: 32\n", 2, "needs \"body_paragraph\""},
       {"form: F\nreport: R\n", 1, "exactly one of"},
+      // Flags given as a number must not announce data the source does not give.
+      {"form: F\nfields:\n  - {kind: short, flags: 66}\n", 3, "flag 64 needs \"name\""},
+      {"form: F\nfields:\n  - {kind: text, flags: 4}\n", 3, "flag 4 needs \"picture\""},
+      {"form: F\nfields:\n  - {kind: static, flags: [1]}\n", 3, "flag 1 needs \"text\""},
   };
   ExpectErrors(cases, [](const std::string& path) { CompileLayoutStore({path}); });
 }
