@@ -64,6 +64,10 @@ std::string Utf8ToCp1252(std::string_view utf8) {
       if ((cc & 0xC0) != 0x80) ok = false;
       else cp = (cp << 6) | (cc & 0x3F);
     }
+    // An overlong form (C0 80 for NUL), a surrogate or a code point beyond U+10FFFF is not
+    // UTF-8 either: it must not slip a NUL or a control byte into a Windows-1252 text.
+    constexpr char32_t kShortest[4] = {0, 0x80, 0x800, 0x10000};
+    if (ok && (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)) ok = false;
     if (!ok) { out += '?'; ++i; continue; }
     i += static_cast<std::size_t>(extra) + 1;
     int b = ToCp1252(cp);

@@ -77,6 +77,14 @@ TEST(Cp1252, RoundTripAndTheEdges) {
   EXPECT_EQ(Utf8ToCp1252("\xE6\x97\xA5"), "?");             // outside the code page
   EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");                   // cut in the middle of a character
   EXPECT_EQ(Utf8ToCp1252("\xC5\x92uvre"), "\x8Cuvre");      // Œ
+  // Malformed forms give '?' for their first byte and the rest is read again: an overlong
+  // NUL (C0 80) is two '?', never a NUL; an overlong 'A' (E0 81 81), a surrogate (ED A0 80)
+  // and a code point above U+10FFFF (F4 90 80 80) likewise.
+  EXPECT_EQ(Utf8ToCp1252(std::string_view("a\xC0\x80z", 4)), "a??z");
+  EXPECT_EQ(Utf8ToCp1252("\xE0\x81\x81"), "???");
+  EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "???");
+  EXPECT_EQ(Utf8ToCp1252("\xF4\x90\x80\x80"), "????");
+  EXPECT_EQ(Utf8ToCp1252("\xF4\x8F\xBF\xBF"), "?");  // U+10FFFF: valid, but not in the code page
 
   EXPECT_EQ(Cp1252CompareNoCase("H\xE9l\xE8ne", "H\xC9L\xC8NE"), 0);
   EXPECT_EQ(Cp1252CompareNoCase("\x8Cuvre", "\x9CUVRE"), 0);
