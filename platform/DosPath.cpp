@@ -26,6 +26,15 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+// Host names are UTF-8; DOS names fold case in Windows-1252, accented letters included
+// (RÉSUMÉ is résumé). A name outside the code page only matches itself.
+bool SameNameNoCase(const char* hostName, const std::string& name) {
+  if (strcasecmp(hostName, name.c_str()) == 0) return true;
+  const std::string a = Utf8ToCp1252(hostName), b = Utf8ToCp1252(name);
+  if (Cp1252ToUtf8(a) != hostName || Cp1252ToUtf8(b) != name) return false;
+  return Cp1252CompareNoCase(a, b) == 0;
+}
+
 // Finds name in folder without regard to case; the name as given when nothing matches.
 std::string ResolveComponent(const std::string& folder, const std::string& name) {
   std::string exact = folder == "/" ? "/" + name : folder + "/" + name;
@@ -34,7 +43,7 @@ std::string ResolveComponent(const std::string& folder, const std::string& name)
   if (dir == nullptr) return exact;
   std::string found;
   while (dirent* entry = ::readdir(dir)) {
-    if (strcasecmp(entry->d_name, name.c_str()) == 0) {
+    if (SameNameNoCase(entry->d_name, name)) {
       found = entry->d_name;
       break;
     }
