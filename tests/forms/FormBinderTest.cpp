@@ -493,6 +493,18 @@ TEST_F(FormBinderTest, TheControlsOutliveTheFormBinder) {
   EXPECT_EQ(record.smoker, 0);
 }
 
+TEST_F(FormBinderTest, TheFormBinderOutlivesItsForm) {
+  // A document's form binder goes after the view that showed it.
+  Build();
+  dialog.DestroyWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(form->GetBinder(1)->GetControl()->GetSafeHwnd(), nullptr);
+  form->HideActiveFields();
+  form->GetBinder(1)->Reset(TRUE);
+  form.reset();
+  EXPECT_EQ(record.age, 65);
+}
+
 TEST_F(FormBinderTest, MakeChoiceMaskUsesTheInterfaceLanguageAndUnloadsAfter) {
   EXPECT_STREQ(MakeChoiceMask("LIST_YESNO", FALSE), "[White]Yes;[White]No");
   EXPECT_EQ(CStoreHolds::Sections().Count("LIST_YESNO"), 0);
