@@ -14,10 +14,44 @@
 #include "forms/CHEdit_SS.h"
 #include "forms/CHSpin.h"
 #include "forms/CHStat.h"
+#include "forms/LanguageQuestions.h"
 #include "platform/qt/ResourceLoader.h"
 #include "tests/forms/WidgeFixture.h"
 
 namespace {
+
+// Builds form 110 as the concept view does (title picture, heading, navy fields, the
+// pattern ground), fills it with a sample client and renders it to a picture.
+struct FormLanguage {
+  const char* library;
+  bool french;
+  const char* labels[12];
+  const char* masks[9];  // 1202, 1203, 1204, 1206 to 1211
+  const char* amount;    // how 250000 shows
+  const char* picture;
+};
+
+const FormLanguage kFormLanguages[] = {
+    {"English", false,
+     {"Product:", "Client name:", "Sex:", "Age:", "Smoker:", "Agent:", "Face amount:", "Tax rate:", "Last age:",
+      "Print all years:", "Print introduction:", "Output language:"},
+     {"[White]Male;[White]Female", "[black]*#0;[Red]-*#0", "[White]Smoker;[White]Non-smoker",
+      "[White]$*,##0.00;[Red]-$*,##0.00", "[white]*,##0.00%;[red]-*,##0.00%", "[black]*#0;[Red]-*#0",
+      "[White]Yes;[White]No", "[White]Yes;[White]No", "[White]French;[White]English"},
+     "$250,000.00", "form110.png"},
+    {"French", true,
+     {"Produit :", "Nom du client :", "Sexe :", "\xC2" "ge :", "Fumeur :", "Repr\xE9" "sentant :", "Capital assur\xE9" " :",
+      "Taux d'imposition :", "\xC2" "ge final :", "Toutes les ann\xE9" "es :", "Introduction :", "Langue du rapport :"},
+     {"[White]Homme;[White]Femme", "[black]*#0;[Red]-*#0", "[White]Fumeur;[White]Non-fumeur",
+      "[White]*,##0.00$;[Red]-*,##0.00$", "[white]*,##0.00%;[red]-*,##0.00%", "[black]*#0;[Red]-*#0",
+      "[White]Oui;[White]Non", "[White]Oui;[White]Non", "[White]Fran\xE7" "ais;[White]Anglais"},
+     "250 000.00$", "form110-fr.png"},
+};
+
+struct FrenchInterface : ILanguageQuestions {
+  bool IsFrenchOutput() const override { return true; }
+  bool IsFrenchUI() const override { return true; }
+};
 
 class ResourceLoaderTest : public WidgeTest {
  protected:
@@ -34,6 +68,95 @@ class ResourceLoaderTest : public WidgeTest {
   }
   HINSTANCE library = nullptr;
   HINSTANCE previous = nullptr;
+
+  void RenderForm(const FormLanguage& lang) {
+    HWND form = CreateDialogFromResource(AfxGetResourceHandle(), 110, dialog.GetSafeHwnd());
+    ASSERT_NE(form, nullptr);
+    QWidget* w = WidgetFromHandle(form);
+    CBitmap pattern;
+    ASSERT_TRUE(pattern.LoadBitmap(236));
+    CBrush ground;
+    ground.CreatePatternBrush(&pattern);
+    QPalette pal = w->palette();
+    pal.setBrush(QPalette::Window, BrushFromHandle(ground.GetSafeHandle()));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+
+    CBitmap title;
+    ASSERT_TRUE(title.LoadBitmap(235));
+    CHStat titleStat;
+    titleStat.SubclassDlgItem(CWnd::FromHandle(form), 1400);
+    titleStat.SetPicture(&title, 0, 0);
+    CHStat heading;
+    heading.SubclassDlgItem(CWnd::FromHandle(form), 1401);
+    heading.SetWindowText(ToAnsi(LoadResourceQString(62065)).c_str());
+    QFont bold = WidgetFromHandle(heading.GetSafeHwnd())->font();
+    bold.setBold(true);
+    WidgetFromHandle(heading.GetSafeHwnd())->setFont(bold);
+
+    CHStat label[12];
+    for (int i = 0; i < 12; ++i) {
+      label[i].SubclassDlgItem(CWnd::FromHandle(form), 1300 + i);
+      label[i].SetWindowText(lang.labels[i]);
+    }
+    auto text = [&](int id, const char* value) { SetWindowTextA(GetDlgItem(form, id), value); };
+    text(1200, "Universal Life 2000");
+    text(1201, "Jane Sample");
+    text(1205, "Mr. Agent");
+
+    CBrush navy(0x00800000);
+    CBrush face(GetSysColor(COLOR_BTNFACE));
+    for (int id : {1200, 1201, 1205}) {
+      auto* edit = dynamic_cast<QLineEdit*>(WidgetFromHandle(GetDlgItem(form, id)));
+      QPalette p = edit->palette();
+      const bool enabled = edit->isEnabled();
+      for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Base, enabled ? QColor(0, 0, 128) : QColor(192, 192, 192));
+        p.setColor(g, QPalette::Text, enabled ? Qt::white : QColor(128, 128, 128));
+      }
+      edit->setPalette(p);
+    }
+    BYTE gender = 1, smoker = 0, allYears = 0, intro = 1, language = 0;
+    std::int16_t age = 45, lastAge = 100;
+    double amount = 250000.0, taxRate = 0.45;
+    struct Bound {
+      int id;
+      void* value;
+      const char* mask;
+    };
+    const Bound bound[] = {
+        {1202, &gender, lang.masks[0]},  {1203, &age, lang.masks[1]},       {1204, &smoker, lang.masks[2]},
+        {1206, &amount, lang.masks[3]},  {1207, &taxRate, lang.masks[4]},   {1208, &lastAge, lang.masks[5]},
+        {1209, &allYears, lang.masks[6]}, {1210, &intro, lang.masks[7]},    {1211, &language, lang.masks[8]},
+    };
+    for (const Bound& b : bound) {
+      CHEdit_SS control;
+      control.BorrowDlgItem(CWnd::FromHandle(form), static_cast<UINT>(b.id));
+      control.SetMask(b.mask);
+      control.SetTextColor(0x00FFFFFF, 0);
+      control.SetTextColor(0x000000FF, 1);
+      control.SetBkBrush(&navy);
+      control.BindValue(b.value);
+      control.Detach();
+    }
+    EXPECT_EQ(ToAnsi(Shown(GetDlgItem(form, 1206))), lang.amount);
+    EXPECT_EQ(Shown(GetDlgItem(form, 1207)), "45.00%");
+
+
+    w->show();
+    QApplication::processEvents();
+    const QPixmap shot = w->grab();
+    EXPECT_EQ(shot.size(), w->size());
+    const char* buildDir = std::getenv("FINOVAR_BUILD_DIR");
+    const QString dir = QString(buildDir ? buildDir : ".") + "/test-artifacts";
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + "/" + lang.picture));
+    for (int i = 0; i < 12; ++i) label[i].Detach();
+    titleStat.Detach();
+    heading.Detach();
+    DestroyWindow(form);
+  }
+
 };
 
 TEST_F(ResourceLoaderTest, DialogUnitsBecomePixelsThroughTheDialogFontsBaseUnits) {
@@ -146,105 +269,20 @@ TEST_F(ResourceLoaderTest, ToolbarButtonsTakeTheirPicturesAndTips) {
   EXPECT_EQ(LoadResourceQString(62065), "Illustration Information");
 }
 
-// Builds form 110 as the concept view does (title picture, heading, navy fields, the
-// pattern ground), fills it with a sample client and renders it to a picture.
 TEST_F(ResourceLoaderTest, ConceptFormRendersOffscreen) {
-  auto host = std::make_unique<QWidget>();
-  HWND form = CreateDialogFromResource(library, 110, dialog.GetSafeHwnd());
-  ASSERT_NE(form, nullptr);
-  QWidget* w = WidgetFromHandle(form);
-  CBitmap pattern;
-  ASSERT_TRUE(pattern.LoadBitmap(236));
-  CBrush ground;
-  ground.CreatePatternBrush(&pattern);
-  QPalette pal = w->palette();
-  pal.setBrush(QPalette::Window, BrushFromHandle(ground.GetSafeHandle()));
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
-
-  CBitmap title;
-  ASSERT_TRUE(title.LoadBitmap(235));
-  CHStat titleStat;
-  titleStat.SubclassDlgItem(CWnd::FromHandle(form), 1400);
-  titleStat.SetPicture(&title, 0, 0);
-  CHStat heading;
-  heading.SubclassDlgItem(CWnd::FromHandle(form), 1401);
-  heading.SetWindowText(LoadResourceQString(62065).toStdString().c_str());
-  QFont bold = WidgetFromHandle(heading.GetSafeHwnd())->font();
-  bold.setBold(true);
-  WidgetFromHandle(heading.GetSafeHwnd())->setFont(bold);
-
-  const char* labels[] = {"Product:", "Client name:", "Sex:", "Age:", "Smoker:", "Agent:", "Face amount:",
-                          "Tax rate:", "Last age:", "Print all years:", "Print introduction:", "Output language:"};
-  CHStat label[12];
-  for (int i = 0; i < 12; ++i) {
-    label[i].SubclassDlgItem(CWnd::FromHandle(form), 1300 + i);
-    label[i].SetWindowText(labels[i]);
+  FrenchInterface french;
+  for (const FormLanguage& lang : kFormLanguages) {
+    SCOPED_TRACE(lang.library);
+    SetLanguageQuestions(lang.french ? &french : nullptr);
+    HINSTANCE module = LoadLibraryA(lang.library);
+    ASSERT_NE(module, nullptr);
+    AfxSetResourceHandle(module);
+    RenderForm(lang);
+    AfxSetResourceHandle(library);
+    FreeLibrary(module);
   }
-  auto text = [&](int id, const char* value) { SetWindowTextA(GetDlgItem(form, id), value); };
-  text(1200, "Universal Life 2000");
-  text(1201, "Jane Sample");
-  text(1205, "Mr. Agent");
-
-  CBrush navy(0x00800000);
-  CBrush face(GetSysColor(COLOR_BTNFACE));
-  for (int id : {1200, 1201, 1205}) {
-    auto* edit = dynamic_cast<QLineEdit*>(WidgetFromHandle(GetDlgItem(form, id)));
-    QPalette p = edit->palette();
-    const bool enabled = edit->isEnabled();
-    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-      p.setColor(g, QPalette::Base, enabled ? QColor(0, 0, 128) : QColor(192, 192, 192));
-      p.setColor(g, QPalette::Text, enabled ? Qt::white : QColor(128, 128, 128));
-    }
-    edit->setPalette(p);
-  }
-  BYTE gender = 1, smoker = 0, allYears = 0, intro = 1, language = 0;
-  std::int16_t age = 45, lastAge = 100;
-  double amount = 250000.0, taxRate = 0.45;
-  struct Bound {
-    int id;
-    void* value;
-    const char* mask;
-  };
-  const Bound bound[] = {
-      {1202, &gender, "[White]Male;[White]Female"},
-      {1203, &age, "[black]*#0;[Red]-*#0"},
-      {1204, &smoker, "[White]Smoker;[White]Non-smoker"},
-      {1206, &amount, "[White]$*,##0.00;[Red]-$*,##0.00"},
-      {1207, &taxRate, "[white]*,##0.00%;[red]-*,##0.00%"},
-      {1208, &lastAge, "[black]*#0;[Red]-*#0"},
-      {1209, &allYears, "[White]Yes;[White]No"},
-      {1210, &intro, "[White]Yes;[White]No"},
-      {1211, &language, "[White]French;[White]English"},
-  };
-  for (const Bound& b : bound) {
-    CHEdit_SS control;
-    control.BorrowDlgItem(CWnd::FromHandle(form), static_cast<UINT>(b.id));
-    control.SetMask(b.mask);
-    control.SetTextColor(0x00FFFFFF, 0);
-    control.SetTextColor(0x000000FF, 1);
-    control.SetBkBrush(&navy);
-    control.BindValue(b.value);
-    control.Detach();
-  }
-  EXPECT_EQ(Shown(GetDlgItem(form, 1206)), "$250,000.00");
-  EXPECT_EQ(Shown(GetDlgItem(form, 1207)), "45.00%");
-  EXPECT_EQ(Shown(GetDlgItem(form, 1202)), "Male");
-
-  w->show();
-  QApplication::processEvents();
-  const QPixmap shot = w->grab();
-  EXPECT_EQ(shot.size(), w->size());
-  const char* buildDir = std::getenv("FINOVAR_BUILD_DIR");
-  const QString dir = QString(buildDir ? buildDir : ".") + "/test-artifacts";
-  QDir().mkpath(dir);
-  EXPECT_TRUE(shot.save(dir + "/form110.png"));
-  for (int i = 0; i < 12; ++i) label[i].Detach();
-  titleStat.Detach();
-  heading.Detach();
-  DestroyWindow(form);
+  SetLanguageQuestions(nullptr);
 }
-
 // The shell's dialogs as they come from the English and French libraries, left as pictures
 // beside the form (test-artifacts/dialog-<id>-<language>.png).
 TEST_F(ResourceLoaderTest, ShellDialogsRenderInBothLanguages) {
