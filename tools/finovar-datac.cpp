@@ -30,10 +30,10 @@ int main(int argc, char** argv) {
     } else if (command == "layouts") {
       WriteOutput(output, CompileLayoutStore(sources));
     } else if (command == "table") {
-      for (const std::string& s : sources) {
-        CompiledTable table = CompileTable(s);
-        WriteOutput(output + "/" + table.name + ".FIL", table.bytes);
-      }
+      // Every source compiles before any table is written, so an error touches no output.
+      std::vector<CompiledTable> tables;
+      for (const std::string& s : sources) tables.push_back(CompileTable(s));
+      for (const CompiledTable& table : tables) WriteOutput(output + "/" + table.name + ".FIL", table.bytes);
     } else if (command == "mortality") {
       if (sources.size() != 1) throw SourceError(output, 0, "mortality takes exactly one model file");
       MortalityModel model = ReadMortalityModel(sources[0]);

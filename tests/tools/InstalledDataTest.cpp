@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "forms/CLayoutFile.h"
@@ -9,6 +11,7 @@
 #include "forms/CTableFile.h"
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -121,6 +124,20 @@ TEST(InstalledTables, ShapesTheReadersExpect) {
   EXPECT_LT(ncpi.GetValue(100 + 45, 0), ncpi.GetValue(100 + 45, 15));
   EXPECT_GT(ncpi.GetValue(100 + 40, 0), 0.05);  // about 0.1 per 100 at 40
   EXPECT_LT(ncpi.GetValue(100 + 40, 0), 0.3);
+}
+
+// The build's own compiler: a bad table source leaves every table of the run unwritten.
+TEST(InstalledTables, ACompilerErrorWritesNoTable) {
+  TempDir dir;
+  dir.Write("good.yaml", "table: GOOD\ncolumns: 1\nrows:\n  - [1.0]\n");
+  dir.Write("bad.yaml", "table: BAD\ncolumns: 1\nrows:\n  - [1.0, 2.0]\n");
+  std::string command = std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/bin/finovar-datac table " + dir.Path() + " " +
+                        dir.File("good.yaml") + " " + dir.File("bad.yaml") + " 2> " + dir.File("err.txt");
+  EXPECT_NE(std::system(command.c_str()), 0);
+  std::ifstream err(dir.File("err.txt"));
+  std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find(dir.File("bad.yaml") + ":4: "), std::string::npos) << message;
+  EXPECT_FALSE(std::ifstream(dir.File("GOOD.FIL")).good());
 }
 
 TEST(InstalledLayouts, StoreOpens) {
