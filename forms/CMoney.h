@@ -9,7 +9,8 @@ class CMoney {
   CMoney(double value) : m_dValue(value) {}                    // NOLINT
   CMoney(const CMoney&) = default;
   CMoney& operator=(const CMoney&) = default;
-  CMoney& operator=(int value) { m_dValue = static_cast<double>(value); return *this; }
+  // From a double, not an int: an int overload would take "m = 1234.5" as 1234.
+  CMoney& operator=(double value) { m_dValue = value; return *this; }
 
   double GetValue() const { return m_dValue; }
   void SetValue(double value) { m_dValue = value; }

@@ -281,3 +281,17 @@ TEST(StringClassDeath, ProgrammingErrorsEndTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Money, AssignmentKeepsTheCents) {
+  CMoney m;
+  m = 1234.5;
+  EXPECT_EQ(m.GetValue(), 1234.5);
+  m = 7;
+  EXPECT_EQ(m.GetValue(), 7.0);
+  m = 3u;
+  EXPECT_EQ(m.GetValue(), 3.0);
+}
+
+}  // namespace
