@@ -51,19 +51,26 @@ class WidgetHost : public IWindowHost {
     if (m_widget) m_widget->update();
   }
   void Destroyed() override {
+    QObject::disconnect(m_destroyedConnection);
     if (m_widget && !m_dying) {
       QWidget* w = m_widget;
       m_widget = nullptr;
       w->setProperty(kHandleProperty, QVariant());
-      delete w;
+      w->hide();
+      // The window may be destroyed from inside one of its own signals (a button that
+      // closes its dialog): the widget goes when the event loop next turns.
+      if (QCoreApplication::instance()) w->deleteLater();
+      else delete w;
     }
   }
   void MarkDying() { m_dying = true; }
+  void SetDestroyedConnection(QMetaObject::Connection c) { m_destroyedConnection = c; }
   QWidget* Widget() const { return m_widget; }
 
  private:
   QPointer<QWidget> m_widget;
   bool m_dying = false;
+  QMetaObject::Connection m_destroyedConnection;
 };
 
 bool g_pumpScheduled = false;
@@ -271,13 +278,12 @@ HWND AttachWidget(QWidget* widget, const std::string& className, HWND parent, in
   HWND hwnd = NewWindowHandle(className, parent, id, std::move(proc), host);
   widget->setProperty(kHandleProperty, QVariant::fromValue<qulonglong>(reinterpret_cast<qulonglong>(hwnd)));
   widget->setObjectName(QString::number(id));
-  QObject::connect(widget, &QObject::destroyed, [hwnd, host] {
-    // Qt is deleting the widget (its parent went away): the handle goes with it.
-    if (IsWindow(hwnd) && GetWindowHost(hwnd) == host) {
-      host->MarkDying();
-      DestroyWindow(hwnd);
-    }
-  });
+  host->SetDestroyedConnection(QObject::connect(widget, &QObject::destroyed, [hwnd, host] {
+    // Qt is deleting the widget (its parent went away): the handle goes with it. The
+    // connection ends with the handle, so a later window at the same address is safe.
+    host->MarkDying();
+    DestroyWindow(hwnd);
+  }));
   InstallQtMessagePump();
   return hwnd;
 }

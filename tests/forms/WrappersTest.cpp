@@ -1,5 +1,6 @@
 // The control wrappers: create, subclass, borrow and detach, and the program's button
 // whose click arrives at the main window as a posted command.
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 
@@ -8,6 +9,7 @@
 #include "forms/CHEdit_SS.h"
 #include "forms/CHSpin.h"
 #include "forms/CHStat.h"
+#include "platform/MessageBox.h"
 #include "tests/forms/WidgeFixture.h"
 
 namespace {
@@ -160,6 +162,31 @@ TEST_F(WidgeTest, ButtonClickArrivesAtTheMainWindowAsAPostedCommand) {
   ::SendMessage(barHandle, WM_COMMAND, MAKEWPARAM(57600, 3), reinterpret_cast<LPARAM>(button.GetSafeHwnd()));
   EXPECT_EQ(main.received.size(), 1u);
   SetMainWindow(nullptr);
+}
+
+// A dialog that closes itself when its button is clicked, from inside the click.
+class ClosingDialog : public CWnd {
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+      DestroyWindow();
+      return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST_F(WidgeTest, AWindowDestroyedFromInsideItsOwnClickGoesCleanly) {
+  HWND h = CreateWindowExA(0, "#32770", "", WS_CHILD | WS_VISIBLE, 0, 0, 200, 100, dialog.GetSafeHwnd(), 0);
+  ClosingDialog closing;
+  ASSERT_TRUE(closing.SubclassWindow(h));
+  HWND ok = CreateWindowExA(0, "HButt", "441;OK;OK1:OK2", WS_CHILD | WS_VISIBLE, 5, 5, 60, 20, h, IDOK);
+  QPointer<QWidget> button = WidgetFromHandle(ok);
+  QTest::mouseClick(button.data(), Qt::LeftButton);
+  EXPECT_FALSE(IsWindow(h));
+  EXPECT_FALSE(IsWindow(ok));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(button.isNull());
 }
 
 }  // namespace
