@@ -112,6 +112,24 @@ void LoadDriveMappingsFromEnvironment() {
   }
 }
 
+namespace {
+// The drive whose folder holds an absolute host path (the longest such folder) and that
+// folder; Z: and "" when no mapped folder holds it.
+std::pair<char, std::string> DriveHolding(const std::string& hostPath) {
+  std::string best;
+  char bestDrive = 'Z';
+  for (const auto& [drive, folder] : Drives()) {
+    std::string f = folder;
+    while (f.size() > 1 && f.back() == '/') f.pop_back();
+    if ((hostPath == f || hostPath.rfind(f + "/", 0) == 0) && f.size() > best.size()) {
+      best = f;
+      bestDrive = drive;
+    }
+  }
+  return {bestDrive, best};
+}
+}  // namespace
+
 std::string MapPathToHost(const std::string& path) {
   EnsureLoaded();
   if (path.empty()) return {};
@@ -129,10 +147,15 @@ std::string MapPathToHost(const std::string& path) {
     driveRoot = root;
     rest = utf8.substr(2);
   } else {
-    // A relative DOS path is relative to the current directory.
+    // The current directory lies on the drive whose folder holds it (Z: when none does).
+    // A relative DOS path starts from the current directory; a rooted one (\DATA\X) from
+    // the root of that drive.
     char* cwd = ::getcwd(nullptr, 0);
-    root = cwd ? cwd : "/";
+    const std::string current = cwd ? cwd : "/";
     std::free(cwd);
+    const std::string folder = DriveHolding(current).second;
+    driveRoot = folder.empty() ? "/" : folder;
+    root = !rest.empty() && rest[0] == '\\' ? driveRoot : current;
   }
   for (char& c : rest)
     if (c == '\\') c = '/';
@@ -141,16 +164,7 @@ std::string MapPathToHost(const std::string& path) {
 
 std::string MapHostToDos(const std::string& hostPath) {
   EnsureLoaded();
-  std::string best;
-  char bestDrive = 'Z';
-  for (const auto& [drive, folder] : Drives()) {
-    std::string f = folder;
-    while (f.size() > 1 && f.back() == '/') f.pop_back();
-    if ((hostPath == f || hostPath.rfind(f + "/", 0) == 0) && f.size() > best.size()) {
-      best = f;
-      bestDrive = drive;
-    }
-  }
+  const auto [bestDrive, best] = DriveHolding(hostPath);
   std::string rest = best.empty() || best == "/" ? hostPath : hostPath.substr(best.size());
   if (rest.empty()) rest = "/";
   for (char& c : rest)

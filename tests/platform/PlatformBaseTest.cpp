@@ -68,6 +68,26 @@ TEST(DosPath, DrivesMapAndNamesResolveWithoutRegardToCase) {
   EXPECT_EQ(MapModuleToHost("Q:\\DATA\\SPANWRIGHT.EXE"), tree.Path() + "/Data/Spanwright");
 }
 
+// Without a drive letter a path is on the drive that holds the current directory: relative
+// paths start from the current directory, rooted ones (\DATA) from that drive's root, and
+// ".." stops at that root.
+TEST(DosPath, PathsWithoutADriveAreOnTheCurrentDrive) {
+  TempDir tree;
+  Put(tree, "Data/Bridge.f98", "x");
+  SetDriveMapping('q', tree.Path());
+  char* saved = ::getcwd(nullptr, 0);
+  ASSERT_EQ(::chdir(tree.File("Data").c_str()), 0);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"BRIDGE.F98", tree.Path() + "/Data/Bridge.f98"},
+      {"\\DATA\\BRIDGE.F98", tree.Path() + "/Data/Bridge.f98"},
+      {"\\BRIDGE.F98", tree.Path() + "/BRIDGE.F98"},
+      {"..\\..\\..\\DATA\\BRIDGE.F98", tree.Path() + "/Data/Bridge.f98"},
+  };
+  for (const auto& [dos, host] : cases) EXPECT_EQ(MapPathToHost(dos), host) << dos;
+  EXPECT_EQ(::chdir(saved), 0);
+  std::free(saved);
+}
+
 TEST(Cp1252, RoundTripAndTheEdges) {
   for (int b = 1; b < 256; ++b) {
     if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) continue;
