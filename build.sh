@@ -22,7 +22,13 @@ main_build() {
 case "${1:-}" in
   run)
     main_build
-    exec build/bin/finovar-sample
+    # The sample installation: programs, libraries and data in one folder, its registry
+    # beside it, set up by our setup tool; then the program starts there.
+    cmake --install build --prefix "$top/sample-install" >/dev/null
+    export FINOVAR_REGISTRY_DIR="$top/sample-install/registry"
+    mkdir -p "$FINOVAR_REGISTRY_DIR"
+    sample-install/FINOVAR/finovar-setup >/dev/null
+    exec sample-install/FINOVAR/finovar "${@:2}"
     ;;
   test)
     main_build

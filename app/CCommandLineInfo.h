@@ -14,6 +14,8 @@ class CCommandLineInfo {
   virtual void ParseParam(const char* param, BOOL isFlag, BOOL isLast);
   // Walks argv[1..argc-1] through ParseParam.
   void ParseCommandLine(int argc, const char* const* argv);
+  // "-x" always; "/x" unless it is a host path (an existing file, or a second "/").
+  static BOOL IsSwitch(const char* param);
 
   int m_nShellCommand = FileNew;
   CString m_strFileName;

@@ -10,53 +10,19 @@
 
 #include "platform/Resources.h"
 #include "platform/qt/QtWindows.h"
+#include "platform/qt/ResourceLoader.h"
 
 namespace {
-
 constexpr UINT kIdViewStatusBar = 59393;
 
-int QtKeyFor(WORD vk) {
-  if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return vk;  // Qt uses the same codes
-  if (vk >= VK_F1 && vk <= VK_F12) return Qt::Key_F1 + (vk - VK_F1);
-  switch (vk) {
-    case VK_BACK: return Qt::Key_Backspace;
-    case VK_TAB: return Qt::Key_Tab;
-    case VK_RETURN: return Qt::Key_Return;
-    case VK_ESCAPE: return Qt::Key_Escape;
-    case VK_PRIOR: return Qt::Key_PageUp;
-    case VK_NEXT: return Qt::Key_PageDown;
-    case VK_END: return Qt::Key_End;
-    case VK_HOME: return Qt::Key_Home;
-    case VK_LEFT: return Qt::Key_Left;
-    case VK_UP: return Qt::Key_Up;
-    case VK_RIGHT: return Qt::Key_Right;
-    case VK_DOWN: return Qt::Key_Down;
-    case VK_INSERT: return Qt::Key_Insert;
-    case VK_DELETE: return Qt::Key_Delete;
-    default: return 0;
+// Every action of a widget tree that carries a command id.
+void Collect(QWidget* w, std::multimap<UINT, QAction*>& into) {
+  for (QAction* a : w->actions()) {
+    const QVariant id = a->property(kCommandProperty);
+    if (id.isValid()) into.emplace(id.toUInt(), a);
+    if (a->menu() != nullptr) Collect(a->menu(), into);
   }
 }
-
-QKeySequence SequenceFor(const Accelerator& a) {
-  const int key = QtKeyFor(a.key);
-  if (key == 0 || !(a.flags & FVIRTKEY)) return {};
-  int mods = 0;
-  if (a.flags & FCONTROL) mods |= Qt::CTRL;
-  if (a.flags & FSHIFT) mods |= Qt::SHIFT;
-  if (a.flags & FALT) mods |= Qt::ALT;
-  return QKeySequence(mods | key);
-}
-
-// The status-bar prompt of a command: its string before the "\n" that precedes the tip.
-void SetPrompt(QAction* action, UINT id) {
-  CString text;
-  if (!LoadString(text, id)) return;
-  const QString all = FromAnsi(text.ToStdString());
-  const auto cut = all.indexOf('\n');
-  action->setStatusTip(cut < 0 ? all : all.left(cut));
-  if (cut >= 0) action->setToolTip(all.mid(cut + 1));
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame() {
@@ -70,51 +36,14 @@ BOOL CMainFrame::LoadFrame(UINT idResource) {
   HINSTANCE res = AfxGetResourceHandle();
   std::optional<MenuTemplate> menu = res ? LoadMenuTemplate(res, idResource) : std::nullopt;
   if (!menu) return FALSE;
-
-  std::function<void(QMenu*, const std::vector<MenuItem>&)> fill = [&](QMenu* into, const std::vector<MenuItem>& items) {
-    for (const MenuItem& item : items) {
-      if (item.flags & MF_SEPARATOR) {
-        into->addSeparator();
-        continue;
-      }
-      const QString text = FromAnsi(item.text);
-      if (item.flags & MF_POPUP) {
-        fill(into->addMenu(text), item.children);
-        continue;
-      }
-      // The shortcut after the tab comes from the accelerator table, in the desktop's spelling.
-      QAction* action = into->addAction(text.section('\t', 0, 0));
-      action->setData(item.id);
-      if (item.flags & MF_GRAYED) action->setProperty("finovarGrayed", true);
-      SetPrompt(action, item.id);
-      m_actions.emplace(item.id, action);
-      const UINT id = item.id;
-      connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
-    }
-  };
-  for (const MenuItem& top : menu->items) {
-    if (top.flags & MF_POPUP) fill(menuBar()->addMenu(FromAnsi(top.text)), top.children);
-  }
-
-  if (std::optional<AcceleratorTable> keys = LoadAcceleratorTable(res, idResource)) {
-    for (const Accelerator& a : keys->entries) {
-      QKeySequence seq = SequenceFor(a);
-      if (seq.isEmpty()) continue;
-      QAction* target = FindCommandAction(a.command);
-      if (target != nullptr && target->shortcut().isEmpty()) {
-        target->setShortcut(seq);
-        continue;
-      }
-      // A key with no menu entry of its own (the tab keys, the help keys).
-      auto* action = new QAction(this);
-      action->setShortcut(seq);
-      action->setData(a.command);
-      addAction(action);
-      m_actions.emplace(a.command, action);
-      const UINT id = a.command;
-      connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
-    }
-  }
+  const CommandHandler handler = [this](UINT id) { OnCommand(id); };
+  setMenuBar(BuildMenuBar(*menu, handler, this));
+  Collect(menuBar(), m_actions);
+  for (auto& [id, action] : m_actions)
+    if (!action->isEnabled()) action->setProperty("finovarGrayed", true);
+  // The keys: the accelerator table binds them, the menus only show them.
+  if (std::optional<AcceleratorTable> keys = LoadAcceleratorTable(res, idResource))
+    for (QAction* a : BuildAccelerators(*keys, this, handler)) m_keys.emplace(a->property(kCommandProperty).toUInt(), a);
 
   if (HBITMAP icon = LoadBitmapResource(res, idResource, RT_ICON)) {
     QPixmap pixmap = PixmapFromBitmap(icon);
@@ -161,9 +90,15 @@ QAction* CMainFrame::FindCommandAction(UINT id) const {
   return it != m_actions.end() ? it->second : nullptr;
 }
 
+QAction* CMainFrame::FindKeyAction(UINT id) const {
+  auto it = m_keys.find(id);
+  return it != m_keys.end() ? it->second : nullptr;
+}
+
 void CMainFrame::UpdateCommandStates() {
-  for (auto& [id, action] : m_actions)
-    action->setEnabled(m_handlers.count(id) != 0 && !action->property("finovarGrayed").toBool());
+  for (auto* actions : {&m_actions, &m_keys})
+    for (auto& [id, action] : *actions)
+      action->setEnabled(m_handlers.count(id) != 0 && !action->property("finovarGrayed").toBool());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -27,7 +27,9 @@ class CMainFrame : public QMainWindow {
   // Runs a command from the event loop, after whatever is running now has finished.
   void PostCommand(UINT id);
 
+  // The menu entry of a command, and the key of the accelerator table bound to it.
   QAction* FindCommandAction(UINT id) const;
+  QAction* FindKeyAction(UINT id) const;
   QLabel* StatusText() const { return m_pStatusText; }
 
  protected:
@@ -37,6 +39,7 @@ class CMainFrame : public QMainWindow {
   void UpdateCommandStates();
 
   std::map<UINT, std::function<void()>> m_handlers;
-  std::multimap<UINT, QAction*> m_actions;
+  std::multimap<UINT, QAction*> m_actions;  // menu entries
+  std::multimap<UINT, QAction*> m_keys;     // accelerator keys
   QLabel* m_pStatusText = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 
 #include "app/CFINOVARApp.h"
 #include "app/CInternalBridgeInfo.h"
@@ -49,6 +50,9 @@ BOOL CNewConceptDlg::BuildFromTemplate() {
     if (item.id == kIdList) {
       m_pList = new QListWidget(this);
       m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
+      // A title wider than the list ends in an ellipsis; its tool tip shows it whole.
+      m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      m_pList->setTextElideMode(Qt::ElideRight);
       w = m_pList;
     } else if (item.id == kIdDescription) {
       m_pDescription = new QLabel(this);
@@ -102,12 +106,17 @@ int CNewConceptDlg::DoModal() {
   for (const ChooserEntry& e : entries) {
     auto* item = new QListWidgetItem(FromAnsi(e.name.ToStdString()), m_pList);
     item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(e.tmpl)));
-    item->setToolTip(FromAnsi(theApp.WindowsText(kConceptCount + e.tmpl->m_nConceptIndex)));
+    item->setToolTip(item->text());
   }
   m_pSample->setEnabled(false);
   m_pList->setCurrentRow(0);
   OnSelChange();
   m_pList->setFocus();
+  // Over the main window once it shows; at start-up, in the middle of the screen.
+  QWidget* over = parentWidget() != nullptr && parentWidget()->isVisible() ? parentWidget() : nullptr;
+  const QRect area = over != nullptr ? over->geometry()
+                     : screen() != nullptr ? screen()->availableGeometry() : QRect();
+  if (area.isValid()) move(area.center() - rect().center());
   const int result = exec();
   if (result == QDialog::Accepted) return IDOK;
   if (result == QDialog::Rejected) return IDCANCEL;

@@ -32,6 +32,9 @@ TEST(CommandLine, SwitchesAndTheDocument) {
        CCommandLineInfo::FileOpen},
       {{"first.rer", "second.rer"}, -1, FALSE, "first.rer", CCommandLineInfo::FileOpen},
       {{"-unknown"}, -1, FALSE, "", CCommandLineInfo::FileNew},
+      // An absolute host path is a document, not a switch, though it starts with "/".
+      {{"/home/agent/cases/SMITH.RER"}, -1, FALSE, "/home/agent/cases/SMITH.RER", CCommandLineInfo::FileOpen},
+      {{"/French", "/tmp"}, 1, FALSE, "/tmp", CCommandLineInfo::FileOpen},  // /tmp exists
   };
   for (const Case& c : cases) {
     std::vector<const char*> argv = {"finovar"};
