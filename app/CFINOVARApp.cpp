@@ -49,7 +49,14 @@ CFINOVARApp::CFINOVARApp() {
   m_bWebBrowser = access("/usr/bin/xdg-open", X_OK) == 0 ? TRUE : FALSE;
 }
 
-CFINOVARApp::~CFINOVARApp() { ReleaseAll(); }
+CFINOVARApp::~CFINOVARApp() {
+  // Reached without ExitInstance only when the process ends abruptly (the display went
+  // away): the windows are left to the system then, since the toolkit may be half gone.
+  (void)m_pSplash.release();
+  if (m_pMainWnd == m_pMainFrame) m_pMainWnd = nullptr;
+  m_pMainFrame = nullptr;
+  ReleaseAll();
+}
 
 void CFINOVARApp::ReleaseAll() {
   m_pSplash.reset();

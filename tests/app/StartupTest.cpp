@@ -56,8 +56,9 @@ TEST_F(StartupTest, PlainStartReachesTheChooserWithTheConceptsByTitle) {
   EXPECT_TRUE(theApp.IsExitPosted());
   EXPECT_FALSE(g_bStartingUp);
   ASSERT_NE(theApp.GetMainFrame(), nullptr);
-  QApplication::processEvents();
-  EXPECT_FALSE(theApp.GetMainFrame()->isVisible());
+  // The event loop runs the posted Exit and the program ends normally.
+  EXPECT_EQ(theApp.Run(), 0);
+  EXPECT_EQ(theApp.GetMainFrame(), nullptr);
 }
 
 TEST_F(StartupTest, ChoosingAConceptReportsItsTemplate) {
