@@ -22,6 +22,7 @@
 #include "forms/DocumentationLocations.h"
 #include "forms/InstalledData.h"
 #include "forms/UI_CONTROL.h"
+#include "forms/WidgeLibrary.h"
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
@@ -207,6 +208,9 @@ BOOL CFINOVARApp::InitInstance() {
       std::fprintf(stderr, "FINOVAR: cannot make %s the current directory\n", path.GetString());
   }
 
+  // 13. The standard window classes (what the dialogs of the resource library are made of).
+  RegisterStandardWindowClasses();
+
   // 14. The framework's profile settings. 15. The help file of the interface language.
   m_nPreviewPages = GetProfileInt(kProfileUser, "PreviewPages", ProfileDefaults::kPreviewPages);
   m_strSavedHelpFilePath = m_strHelpFilePath;
@@ -217,7 +221,9 @@ BOOL CFINOVARApp::InitInstance() {
     m_strHelpFilePath = help.GetFullPath();
   }
 
-  // 16. The shared pictures of the resource library.
+  // 16. The outside control library (the buttons, statics, spins and edits of the
+  // dialogs), then the shared pictures of the resource library.
+  InitialiseWidgeLibrary();
   LoadSharedBitmaps();
 
   // 17. The bridge file: the program cannot run on a case it could not read.

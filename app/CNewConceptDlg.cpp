@@ -1,7 +1,6 @@
 #include "app/CNewConceptDlg.h"
 
-#include <QApplication>
-#include <QFontMetrics>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,74 +15,51 @@
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "platform/qt/QtWindows.h"
+#include "platform/qt/ResourceLoader.h"
 
 namespace {
+CNewConceptDlg* g_pActive = nullptr;
 
-// The caption of an outside-library button: "441;Sample;SMP1:SMP2" -> "Sample".
-QString ButtonCaption(const DialogItem& item) {
-  const QString text = FromAnsi(item.text);
-  const QStringList parts = text.split(';');
-  return parts.size() >= 2 ? parts[1] : text;
+template <class Widget>
+Widget* Item(HWND dialog, int id) {
+  HWND item = GetDlgItem(dialog, id);
+  return item != nullptr ? dynamic_cast<Widget*>(WidgetFromHandle(item)) : nullptr;
 }
-
 }  // namespace
 
 CNewConceptDlg::CNewConceptDlg(const std::vector<CConceptDocTemplate*>& templates, QWidget* parent)
-    : QDialog(parent), m_templates(templates) {}
+    : m_templates(templates), m_pParent(parent) {}
 
-BOOL CNewConceptDlg::BuildFromTemplate() {
+CNewConceptDlg::~CNewConceptDlg() {
+  if (m_hWnd != nullptr) DestroyWindow(m_hWnd);
+}
+
+CNewConceptDlg* CNewConceptDlg::Active() { return g_pActive; }
+
+BOOL CNewConceptDlg::Create() {
   HINSTANCE res = AfxGetResourceHandle();
-  std::optional<DialogTemplate> t = res ? LoadDialogTemplate(res, IDD) : std::nullopt;
-  if (!t) return FALSE;
-  setWindowTitle(FromAnsi(t->caption));
-  // Dialog units are a quarter of the average character width and an eighth of the
-  // character height, here of the desktop's own font, so the layout scales with it.
-  const QFontMetrics fm(font());
-  const double baseX = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0;
-  const double baseY = fm.height();
-  auto px = [&](int x, int y, int cx, int cy) {
-    return QRect(qRound(x * baseX / 4), qRound(y * baseY / 8), qRound(cx * baseX / 4), qRound(cy * baseY / 8));
-  };
-  for (const DialogItem& item : t->items) {
-    const QRect r = px(item.x, item.y, item.cx, item.cy);
-    QWidget* w = nullptr;
-    if (item.id == kIdList) {
-      m_pList = new QListWidget(this);
-      m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
-      // A title wider than the list ends in an ellipsis; its tool tip shows it whole.
-      m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      m_pList->setTextElideMode(Qt::ElideRight);
-      w = m_pList;
-    } else if (item.id == kIdDescription) {
-      m_pDescription = new QLabel(this);
-      m_pDescription->setWordWrap(true);
-      m_pDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      m_pDescription->setFrameShape(QFrame::StyledPanel);
-      m_pDescription->setMargin(4);
-      w = m_pDescription;
-    } else if (item.id == IDOK || item.id == IDCANCEL || item.id == static_cast<int>(kIdSample)) {
-      auto* b = new QPushButton(ButtonCaption(item), this);
-      if (item.id == IDOK) m_pOk = b;
-      else if (item.id == IDCANCEL) m_pCancel = b;
-      else m_pSample = b;
-      w = b;
-    } else if (item.className == "STATIC" || item.className == "HStat") {
-      w = new QLabel(StripMnemonic(FromAnsi(item.text)), this);
-    }
-    if (w != nullptr) {
-      w->setGeometry(r);
-      w->setObjectName(QString::number(item.id));
-    }
-  }
+  m_hWnd = res != nullptr ? CreateDialogFromResource(res, IDD, HandleFromWidget(m_pParent)) : nullptr;
+  m_pDialog = m_hWnd != nullptr ? dynamic_cast<QDialog*>(WidgetFromHandle(m_hWnd)) : nullptr;
+  if (m_pDialog == nullptr) return FALSE;
+  m_pList = Item<QListWidget>(m_hWnd, kIdList);
+  m_pDescription = Item<QLabel>(m_hWnd, kIdDescription);
+  m_pOk = Item<QPushButton>(m_hWnd, IDOK);
+  m_pCancel = Item<QPushButton>(m_hWnd, IDCANCEL);
+  m_pSample = Item<QPushButton>(m_hWnd, kIdSample);
   if (m_pList == nullptr || m_pDescription == nullptr || m_pOk == nullptr || m_pCancel == nullptr ||
       m_pSample == nullptr)
     return FALSE;
-  setFixedSize(px(0, 0, t->cx, t->cy).size());
+  // A title wider than the list ends in an ellipsis; its tool tip shows it whole.
+  m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_pList->setTextElideMode(Qt::ElideRight);
+  m_pDescription->setWordWrap(true);
+  m_pDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  m_pDescription->setMargin(4);
   m_pOk->setDefault(true);
-  connect(m_pList, &QListWidget::currentRowChanged, this, [this](int) { OnSelChange(); });
-  connect(m_pOk, &QPushButton::clicked, this, [this] { OnOK(); });
-  connect(m_pCancel, &QPushButton::clicked, this, [this] { reject(); });
-  connect(m_pSample, &QPushButton::clicked, this, [this] { OnSample(); });
+  QObject::connect(m_pList, &QListWidget::currentRowChanged, m_pDialog, [this](int) { OnSelChange(); });
+  QObject::connect(m_pOk, &QPushButton::clicked, m_pDialog, [this] { OnOK(); });
+  QObject::connect(m_pCancel, &QPushButton::clicked, m_pDialog, [this] { m_pDialog->reject(); });
+  QObject::connect(m_pSample, &QPushButton::clicked, m_pDialog, [this] { OnSample(); });
   return TRUE;
 }
 
@@ -102,7 +78,7 @@ int CNewConceptDlg::DoModal() {
     g_bStartingUp = FALSE;
     return IDOK;
   }
-  if (!BuildFromTemplate()) return -1;
+  if (!Create()) return -1;
   for (const ChooserEntry& e : entries) {
     auto* item = new QListWidgetItem(FromAnsi(e.name.ToStdString()), m_pList);
     item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(e.tmpl)));
@@ -113,11 +89,14 @@ int CNewConceptDlg::DoModal() {
   OnSelChange();
   m_pList->setFocus();
   // Over the main window once it shows; at start-up, in the middle of the screen.
-  QWidget* over = parentWidget() != nullptr && parentWidget()->isVisible() ? parentWidget() : nullptr;
+  QWidget* over = m_pParent != nullptr && m_pParent->isVisible() ? m_pParent : nullptr;
   const QRect area = over != nullptr ? over->geometry()
-                     : screen() != nullptr ? screen()->availableGeometry() : QRect();
-  if (area.isValid()) move(area.center() - rect().center());
-  const int result = exec();
+                     : m_pDialog->screen() != nullptr ? m_pDialog->screen()->availableGeometry() : QRect();
+  if (area.isValid()) m_pDialog->move(area.center() - m_pDialog->rect().center());
+  CNewConceptDlg* outer = g_pActive;
+  g_pActive = this;
+  const int result = m_pDialog->exec();
+  g_pActive = outer;
   if (result == QDialog::Accepted) return IDOK;
   if (result == QDialog::Rejected) return IDCANCEL;
   return result;
@@ -140,7 +119,7 @@ void CNewConceptDlg::OnOK() {
     m_pSelectedTemplate = t;
   }
   g_bStartingUp = FALSE;
-  accept();
+  m_pDialog->accept();
 }
 
 void CNewConceptDlg::OnSample() {
@@ -151,9 +130,8 @@ void CNewConceptDlg::OnSample() {
   m_nConceptIndex = m_pSelectedTemplate->m_nConceptIndex;
   g_bStartingUp = FALSE;
   m_strSamplePath = SampleFileFor(g_dataDir, m_nConceptIndex);
-  done(static_cast<int>(kIdSample));
+  m_pDialog->done(static_cast<int>(kIdSample));
 }
-
 BOOL CNewConceptDlg::CheckConceptCompatibility(int conceptIndex) {
   if (g_pBridgeInfo == nullptr) return TRUE;
   const CInternalBridgeInfo& c = *g_pBridgeInfo;

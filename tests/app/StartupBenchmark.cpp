@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -58,7 +59,10 @@ int ChildBare(int argc, char** argv) {
 int ChildProgram(int argc, char** argv) {
   QApplication qt(argc, argv);
   MessageBoxRecorder boxes;  // nothing may wait for a click here
-  ExitWhenExposed([]() -> QWidget* { return dynamic_cast<CNewConceptDlg*>(QApplication::activeModalWidget()); });
+  ExitWhenExposed([]() -> QWidget* {
+    CNewConceptDlg* dlg = CNewConceptDlg::Active();
+    return dlg != nullptr ? dlg->Dialog() : nullptr;
+  });
   char name[] = "finovar";
   char* args[] = {name, nullptr};
   theApp.SetCommandLine(1, args);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 #include "app/CFINOVARApp.h"
@@ -96,8 +97,8 @@ class StartupTest : public ::testing::Test {
  private:
   void WatchForChooser() {
     QTimer::singleShot(10, &guard, [this] {
-      auto* dlg = dynamic_cast<CNewConceptDlg*>(QApplication::activeModalWidget());
-      if (dlg == nullptr) {
+      CNewConceptDlg* dlg = CNewConceptDlg::Active();
+      if (dlg == nullptr || !dlg->Dialog()->isVisible()) {
         WatchForChooser();
         return;
       }

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,7 +36,7 @@ TEST_F(StartupTest, PlainStartReachesTheChooserWithTheConceptsByTitle) {
   OnChooser([&](CNewConceptDlg& dlg) {
     names = ListTexts(dlg);
     description = dlg.Description()->text().toStdString();
-    EXPECT_EQ(dlg.windowTitle().toStdString(), "New");
+    EXPECT_EQ(dlg.Dialog()->windowTitle().toStdString(), "New");
     EXPECT_TRUE(dlg.OkButton()->isEnabled());
     dlg.CancelButton()->click();
   });
@@ -102,7 +103,7 @@ TEST_F(StartupTest, TheChooserTestsTheConceptAgainstTheCase) {
     // RP_IR wants a limited or single premium (period mask 6): refused, the chooser stays.
     ASSERT_TRUE(Select(dlg, 5));
     dlg.OkButton()->click();
-    stayedOpen = dlg.isVisible();
+    stayedOpen = dlg.Dialog()->isVisible();
     boxesAfterRefusal = boxes.boxes.size();
     // CG_IA is meant for T100 only but merely warns: it opens after message 40.
     ASSERT_TRUE(Select(dlg, 23));
@@ -205,7 +206,7 @@ TEST_F(StartupTest, FrenchLoadsTheFrenchLibraryAndTexts) {
   std::string caption;
   OnChooser([&](CNewConceptDlg& dlg) {
     names = ListTexts(dlg);
-    caption = dlg.windowTitle().toStdString();
+    caption = dlg.Dialog()->windowTitle().toStdString();
     dlg.CancelButton()->click();
   });
   ASSERT_TRUE(Start({"-French"}));
