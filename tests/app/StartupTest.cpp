@@ -10,6 +10,7 @@
 
 #include "app/BridgeMessages.h"
 #include "app/CInternalBridgeInfo.h"
+#include "app/CFINOVARSplashWnd.h"
 #include "app/CMainFrame.h"
 #include "app/ConceptCompatibility.h"
 #include "app/ConceptTable.h"
@@ -53,6 +54,11 @@ TEST_F(StartupTest, PlainStartReachesTheChooserWithTheConceptsByTitle) {
   for (std::string& e : expected) e = Cp1252ToUtf8(e);
   EXPECT_EQ(names, expected);
   EXPECT_FALSE(description.empty());
+  // The splash window: the owner line, then "Version " and the application texts.
+  ASSERT_NE(theApp.GetSplash(), nullptr);
+  const std::string splash = theApp.GetSplash()->Text().toStdString();
+  EXPECT_EQ(splash.rfind("Registered to: ", 0), 0u) << splash;
+  EXPECT_NE(splash.find("\nVersion "), std::string::npos) << splash;
   // Cancelling the first chooser ends the program: Exit is posted to the frame.
   EXPECT_TRUE(theApp.IsExitPosted());
   EXPECT_FALSE(g_bStartingUp);
