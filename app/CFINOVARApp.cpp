@@ -94,6 +94,13 @@ void CFINOVARApp::ReleaseAll() {
     m_hResourceLib = nullptr;
   }
   SetLanguageQuestions(nullptr);
+  // A start without "Path" must not find the directories of an earlier one.
+  g_dataDir = CFileSpec();
+  m_programDir = CFileSpec();
+  m_workDir = CFileSpec();
+  AppDirectories::SetData("");
+  AppDirectories::SetProgram("");
+  AppDirectories::SetWork("");
   m_bExitPosted = FALSE;
 }
 
