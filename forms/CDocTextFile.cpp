@@ -169,7 +169,8 @@ std::vector<CDocTextFile::Line> CDocTextFile::BreakLines(IParagraphTarget& targe
         m_fIndent = indent;
         line.start = std::min(line.start + 4, len);
       }
-      ApplyCode(target, line.code);
+      // A heading changes its font only when it is printed: it is broken in the font in force.
+      if (line.code != 3) ApplyCode(target, line.code);
     }
     line.indent = m_fIndent;
     target.GetCharWidths(widths);
@@ -199,7 +200,6 @@ std::vector<CDocTextFile::Line> CDocTextFile::BreakLines(IParagraphTarget& targe
       pos = i;
     }
     if (line.code == -1 && line.end == line.start) m_fIndent = 0.0f;
-    if (line.code == 3) target.SelectFont(target.GetPlainFont());
     lines.push_back(line);
   }
   return lines;

@@ -162,6 +162,29 @@ TEST_F(DocTextFileTest, LineCodesChooseFontsPlacesAndBreaks) {
   EXPECT_EQ(count, 9);  // every line counts but labels
 }
 
+TEST_F(DocTextFileTest, LinesAreBrokenInTheFontTheBreakerSelects) {
+  // Width 145 leaves 100 units. Font 1 measures 20 a character, every other font 10.
+  // The breaker selects no font for a heading: "Heading12" (9 characters) is broken in the
+  // font in force (3: 90 < 100, one line) and only printed in font 1. The line after it is
+  // broken in font 3 too ("abcdefghi" fits), and printed in the plain font the heading
+  // selected again. A body line (code 1 -> font 2) is broken in its own font.
+  struct Case { const char* what; std::string text; Log log; };
+  const std::vector<Case> cases = {
+      {"heading measured in the font in force", Esc(3) + "Heading12\nabcdefghi\n",
+       {"C f1 Heading12", "NL", "L0 f3 abcdefghi", "NL"}},
+      {"heading after a body line keeps the body font for breaking", Esc(1) + "ab\n" + Esc(3) + "Heading12\n",
+       {"L0 f2 ab", "NL", "C f1 Heading12", "NL"}},
+  };
+  for (const Case& c : cases) {
+    Write(dir / "data" / "FREEFORM.CTW", {{"P", {c.text, c.text}}});
+    CDocTextFile file("FREEFORM", CDocTextFile::kReportLanguage);
+    FixedTarget target;
+    target.fontWidths[1] = 20;
+    file.PrintParagraph(target, "P", FALSE);
+    EXPECT_EQ(target.log, c.log) << c.what;
+  }
+}
+
 TEST_F(DocTextFileTest, ALabelSharesTheLineOfTheTextAfterIt) {
   std::string text = Indent(0.5f) + "intro\n" + Esc(4) + "Note:\n" + Esc(1) + "body text\n";
   int count = 0;

@@ -13,6 +13,8 @@ class FixedParagraphTarget : public IParagraphTarget {
     for (int& w : widths) w = 10;
   }
   int widths[256];
+  // A font whose entry is not 0 measures every character at that width instead.
+  int fontWidths[8] = {};
   int lineWidth = 145;  // 145 - 45 = 100 units: nine characters of 10 fit below it
   int font = 3;
   bool record = true;
@@ -25,7 +27,8 @@ class FixedParagraphTarget : public IParagraphTarget {
   int GetEmphasisFont() const override { return 2; }
   int GetTextFont() const override { return 3; }
   void GetCharWidths(int out[256]) const override {
-    for (int c = 0; c < 256; ++c) out[c] = widths[c];
+    const int fixed = font >= 0 && font < 8 ? fontWidths[font] : 0;
+    for (int c = 0; c < 256; ++c) out[c] = fixed != 0 ? fixed : widths[c];
   }
   int GetLineWidthUnits() const override { return lineWidth; }
   int InchesToUnits(double inches) const override { return static_cast<int>(inches * 100 + 0.05); }
