@@ -88,7 +88,7 @@ BOOL CMetaFileDC::Close() {
   DWORD total = kHeaderWords + static_cast<DWORD>(m_records.size());
   m_bytes.clear();
   m_bytes.reserve(total * 2);
-  PutWord(m_bytes, 1);  // disk metafile
+  PutWord(m_bytes, m_fileName.empty() ? kMemoryMetafile : kDiskMetafile);
   PutWord(m_bytes, kHeaderWords);
   PutWord(m_bytes, kVersion);
   PutDword(m_bytes, total);

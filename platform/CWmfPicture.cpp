@@ -56,7 +56,7 @@ BOOL CWmfPicture::Load(std::vector<BYTE> bytes) {
   WORD type = Word(data + pos);
   WORD headerWords = Word(data + pos + 2);
   WORD version = Word(data + pos + 4);
-  if ((type != 1 && type != 2) || headerWords != wmf::kHeaderWords || (version != 0x0100 && version != 0x0300))
+  if ((type != wmf::kMemoryMetafile && type != wmf::kDiskMetafile) || headerWords != wmf::kHeaderWords || (version != 0x0100 && version != 0x0300))
     return Fail("the data is not a Windows metafile");
   m_objectCount = Word(data + pos + 10);
   pos += 18;

@@ -41,4 +41,5 @@ constexpr DWORD kPlaceableKey = 0x9AC6CDD7;
 constexpr int kPlaceableHeaderBytes = 22;
 constexpr int kHeaderWords = 9;
 constexpr WORD kVersion = 0x0300;
+constexpr WORD kMemoryMetafile = 1, kDiskMetafile = 2;  // the header's type word
 }  // namespace wmf

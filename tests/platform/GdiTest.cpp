@@ -120,7 +120,7 @@ TEST(MetaFileRecorder, WritesTheHeaderRecordsAndEndRecord) {
   const std::vector<BYTE>& bytes = dc.GetBytes();
   std::vector<WORD> w = Words(bytes);
   ASSERT_GE(w.size(), 9u);
-  EXPECT_EQ(w[0], 1);       // disk metafile
+  EXPECT_EQ(w[0], 1);       // recorded in memory only
   EXPECT_EQ(w[1], 9);       // header words
   EXPECT_EQ(w[2], 0x0300);  // version 3
   EXPECT_EQ(w[3] | (w[4] << 16), static_cast<int>(w.size()));
@@ -186,6 +186,25 @@ TEST(MetaFileRecorder, AFileThatCannotBeCreatedIsRefused) {
   CMetaFileDC dc;
   EXPECT_FALSE(dc.Create("/nonexistent-folder/PAGE_1.WMF"));
   EXPECT_FALSE(dc.IsRecording());
+}
+
+TEST(MetaFileRecorder, TheHeaderTypeSaysWhereTheMetafileLies) {
+  // The header's first word: 1 for a metafile kept in memory, 2 for one written to a file.
+  std::filesystem::path dir = TempDir("wmftype");
+  const std::string file = (dir / "PAGE_1.WMF").string();
+  struct Case { const char* name; WORD type; };
+  const Case cases[] = {{nullptr, 1}, {file.c_str(), 2}};
+  for (const Case& c : cases) {
+    CMetaFileDC dc;
+    ASSERT_TRUE(dc.Create(c.name));
+    dc.MoveTo(1, 2);
+    ASSERT_TRUE(dc.Close());
+    EXPECT_EQ(Words(dc.GetBytes())[0], c.type) << (c.name ? c.name : "memory");
+    CWmfPicture picture;
+    ASSERT_TRUE(c.name == nullptr ? picture.Load(dc.GetBytes()) : picture.LoadFile(c.name)) << picture.GetError();
+    EXPECT_EQ(picture.GetRecords().size(), 1u);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 namespace {
