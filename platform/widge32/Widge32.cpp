@@ -22,6 +22,7 @@
 #include <QResizeEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -160,7 +161,8 @@ class HValueControl : public QAbstractSpinBox {
       NotifyParent(m_hwnd, arrow);
       return;
     }
-    double candidate = Read() + steps;
+    // An arrow at the end of what the bound type holds stays there rather than wrapping.
+    double candidate = std::clamp(Read() + steps, Lowest(), Highest());
     candidate = Clamp(candidate);
     if (candidate != Read()) {
       m_pending = false;
@@ -251,12 +253,24 @@ class HValueControl : public QAbstractSpinBox {
       default: return 8;
     }
   }
-  bool Representable(double v) const {
+  double Lowest() const {
     switch (m_spec.kind) {
-      case ValueKind::Short: return std::fabs(v) <= 32767.0;
-      case ValueKind::Long: return std::fabs(v) <= 2147483647.0;
-      default: return true;
+      case ValueKind::Short: return std::numeric_limits<std::int16_t>::min();
+      case ValueKind::Long: return std::numeric_limits<std::int32_t>::min();
+      default: return -std::numeric_limits<double>::max();
     }
+  }
+  double Highest() const {
+    switch (m_spec.kind) {
+      case ValueKind::Short: return std::numeric_limits<std::int16_t>::max();
+      case ValueKind::Long: return std::numeric_limits<std::int32_t>::max();
+      default: return std::numeric_limits<double>::max();
+    }
+  }
+  // Whether the value, rounded as it is stored, fits the bound type.
+  bool Representable(double v) const {
+    const double stored = m_spec.kind == ValueKind::Short || m_spec.kind == ValueKind::Long ? std::round(v) : v;
+    return stored >= Lowest() && stored <= Highest();
   }
 
   void Show(double v) {

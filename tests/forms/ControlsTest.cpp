@@ -39,6 +39,9 @@ const TypedCase kTypedCases[] = {
     {"HSpin", "%ns|0;99|", false, "120", 99, "99"},       // above the bounds: the nearer bound
     {"HSpin", "%ns|0;100|", false, "-3", 0, "0"},
     {"HSpin", "%ns", false, "-250", -250, "-250"},        // no bounds: anything a short holds
+    {"HSpin", "%ns", false, "-32768", -32768, "-32768"},  // the whole of a short, both ends
+    {"HSpin", "%ns", false, "32767.4", 32767, "32767"},
+    {"HSpin", "%ns", false, "32767.6", 0, "0"},           // rounds past a short: refused, nothing stored
     {"HSpin", "%ns|5;15|", false, "4", 5, "5"},
     {"HEdit_SS", "%cd|0.0;10000000.0|", false, "1234567.891", 1234567.891, "$1,234,567.89"},
     {"HEdit_SS", "%cd|0.0;10000000.0|", true, "1234567.891", 1234567.891, "1 234 567.89$"},
@@ -439,6 +442,34 @@ TEST_F(WidgeTest, ButtonCaptionStatePicturesAndNotifications) {
   const std::vector<Notification> expected = {{1, HN_BUTTON_CLICKED}, {1, HN_BUTTON_PROMPT}};
   EXPECT_EQ(dialog.notes, expected);
   wrapper.Detach();
+}
+
+// An arrow at the end of what the bound type holds stays there: a spin without bounds
+// never wraps a short or a long round to the other sign.
+TEST_F(WidgeTest, ArrowsStopAtTheLimitsOfTheBoundType) {
+  struct ArrowCase {
+    const char* text;
+    std::int32_t start;
+    int steps;
+    std::int32_t stored;
+  };
+  const ArrowCase kCases[] = {
+      {"%ns", 32767, 1, 32767},    {"%ns", -32768, -1, -32768}, {"%ns", 32766, 1, 32767},
+      {"%nl", 2147483647, 1, 2147483647}, {"%nl", -2147483647 - 1, -1, -2147483647 - 1},
+      {"%nl", 40000, 1, 40001},
+  };
+  for (const ArrowCase& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " from " + std::to_string(c.start));
+    const bool isShort = std::strcmp(c.text, "%ns") == 0;
+    std::int16_t s = static_cast<std::int16_t>(c.start);
+    std::int32_t l = c.start;
+    void* bound = isShort ? static_cast<void*>(&s) : static_cast<void*>(&l);
+    HWND h = Make("HSpin", c.text, 1212);
+    SendMessage(h, HM_BINDVALUE, 1, reinterpret_cast<LPARAM>(bound));
+    dynamic_cast<QAbstractSpinBox*>(WidgetFromHandle(h))->stepBy(c.steps);
+    EXPECT_EQ(isShort ? s : l, c.stored);
+    DestroyWindow(h);
+  }
 }
 
 }  // namespace
