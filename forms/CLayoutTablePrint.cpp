@@ -62,24 +62,26 @@ void CLayoutTable::Print(BOOL rule) const {
       }
       w->NewLine();
     }
+  }
 
-    w->SelectFont(4);
-    const int captions = GetCaptionLines(french);
-    for (int line = captions; line >= 1; --line) {
-      if (line == 1) {
-        w->PrintRight(0.3, "%s", OutputText(23, french).c_str());
-        if (GetCaseColumns().GetInsuredCount() < 2) w->PrintRight(0.75, "%s", OutputText(24, french).c_str());
-      } else if (line == 2) {
-        w->PrintRight(0.3, "%s", OutputText(22, french).c_str());
-      }
-      for (const CLayoutCell& c : m_columns) {
-        const double right = c.GetPosition(), left = right - c.GetSecondPosition() + 0.1;
-        const int parts = layout.GetCaptionComponentCount(c.m_nCaptionCode);
-        if (parts >= line) w->PrintCentredBetween(left, right, "%s", layout.GetCaptionComponent(c.m_nCaptionCode, parts - line));
-        if (c.HasFlag(CLayoutCell::kRightLine)) w->DrawVerticalLine(right, 1, 0);
-      }
-      w->NewLine();
+  // The column caption band comes with or without columns: its year and age labels and
+  // its font (the height of the closing line) do not depend on them.
+  w->SelectFont(4);
+  const int captions = GetCaptionLines(french);
+  for (int line = captions; line >= 1; --line) {
+    if (line == 1) {
+      w->PrintRight(0.3, "%s", OutputText(23, french).c_str());
+      if (GetCaseColumns().GetInsuredCount() < 2) w->PrintRight(0.75, "%s", OutputText(24, french).c_str());
+    } else if (line == 2) {
+      w->PrintRight(0.3, "%s", OutputText(22, french).c_str());
     }
+    for (const CLayoutCell& c : m_columns) {
+      const double right = c.GetPosition(), left = right - c.GetSecondPosition() + 0.1;
+      const int parts = layout.GetCaptionComponentCount(c.m_nCaptionCode);
+      if (parts >= line) w->PrintCentredBetween(left, right, "%s", layout.GetCaptionComponent(c.m_nCaptionCode, parts - line));
+      if (c.HasFlag(CLayoutCell::kRightLine)) w->DrawVerticalLine(right, 1, 0);
+    }
+    w->NewLine();
   }
 
   if (rule) w->DrawRule();

@@ -292,3 +292,41 @@ TEST_F(ResultColumnsTest, TheHeadingBlockStacksCaptionsBottomAligned) {
     EXPECT_EQ(rules, c.rule ? 1 : 0);
   }
 }
+
+TEST_F(ResultColumnsTest, ATableWithoutColumnsStillPrintsItsCaptionBand) {
+  // One table: a title, no headings, no columns, a caption band of two lines. The band's
+  // labels come all the same: "Yr" on line 2, "End" and (one insured) "Age" on line 1, at
+  // 100 + 30 = 130 and 100 + 75 = 175 in layout 1 (left margin 1.25 in: 100 units).
+  Bytes r;
+  r.u8(4).u16(0).text("IDI_TEST").u8(0).u8(5).u8(1).u8(0);
+  r.u8(0).u8(1).u8(2).u8(3).u8(4);
+  r.u16(0).u8(1).u8(0).u8(0).u8(0).u8(0).u8(2).u8(2);
+  r.u16(0).u8(0);
+  Bytes head;
+  head.u16(1).name("IDI_TEST").u32(2 + 35);
+  std::ofstream(dir / "FINOVAR.WCR", std::ios::binary | std::ios::trunc) << head.str() + r.str();
+  layouts = std::make_unique<CLayoutFile>("FINOVAR.WCR");
+  SetInstalledStores(texts.get(), layouts.get());
+
+  RemovePages();
+  UI_OUTPUTDEF def("IDI_TEST");
+  ASSERT_EQ(def.GetGroupCount(), 1);
+  CIllustrationWriter w;
+  g_pIllustrationWriter = &w;
+  w.BeginDocument();
+  w.SetPageLayout(0);
+  w.NewPage(CIllustrationWriter::NP_SAMEMETAFILE);
+  w.SelectFont(4);
+  const int small = w.GetLineHeight();
+  w.SelectFont(1);
+  const int title = w.GetLineHeight();
+  const int top = w.GetCurrentY();
+  def.GetLayout()->GetTable(0)->Print(FALSE);
+  // Title line in font 1, then two caption lines and the closing blank line in font 4.
+  EXPECT_EQ(w.GetCurrentY() - top, title + 3 * small);
+  w.NewPage(CIllustrationWriter::NP_NOHEADER);
+  w.EndDocument();
+  g_pIllustrationWriter = nullptr;
+  const std::vector<Row> expected = {{0, 437, "Ledger"}, {1, 130, "Yr"}, {2, 130, "End"}, {2, 175, "Age"}};
+  EXPECT_EQ(Rows(PlayPage(1)), expected);
+}
