@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <memory>
 
-#include "app/AppDirectories.h"
 #include "app/BridgeMessages.h"
+#include "forms/AppDirectories.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
 

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFileDialog>
 
-#include "app/AppDirectories.h"
 #include "app/BridgeFileLoad.h"
 #include "app/CFINOVARSplashWnd.h"
 #include "app/CInternalBridgeInfo.h"
@@ -16,6 +15,7 @@
 #include "app/ProfileDefaults.h"
 #include "app/SplashText.h"
 #include "app/StartingUp.h"
+#include "forms/AppDirectories.h"
 #include "forms/CDocTextFile.h"
 #include "forms/CLayoutFile.h"
 #include "forms/CStringTableFile.h"
@@ -95,7 +95,6 @@ void CFINOVARApp::ReleaseAll() {
   }
   SetLanguageQuestions(nullptr);
   // A start without "Path" must not find the directories of an earlier one.
-  g_dataDir = CFileSpec();
   m_programDir = CFileSpec();
   m_workDir = CFileSpec();
   AppDirectories::SetData("");
@@ -140,11 +139,9 @@ BOOL CFINOVARApp::InitInstance() {
   if (path.IsEmpty()) {
     AfxMessageBox("ERROR: Could not access registry pathname", MB_OK | MB_ICONEXCLAMATION);
   } else {
-    g_dataDir = CFileSpec();
-    g_dataDir.SetDirectory(path);
     m_programDir = CFileSpec();
     m_programDir.SetDirectory(path);
-    AppDirectories::SetData(path);
+    AppDirectories::SetData(path);  // g_dataDir
     AppDirectories::SetProgram(path);
   }
   shortPath = GetProfileString(kProfileMachine, "ShortPath", nullptr);
@@ -203,8 +200,7 @@ BOOL CFINOVARApp::InitInstance() {
   UI_CONTROL::SetSharedBrushes(m_hNavyBrush, m_hBtnFaceBrush);
   delete g_pBridgeInfo;
   g_pBridgeInfo = nullptr;
-  SetDocumentationLocations({AppDirectories::Program().ToStdString(), AppDirectories::Data().ToStdString(),
-                             GetProfileString(kProfileMachine, "GenericDocumentationFlag", "").ToStdString()});
+  SetGenericDocumentationFlag(GetProfileString(kProfileMachine, "GenericDocumentationFlag", "").ToStdString());
   g_pDocTextFile = new CDocTextFile("FREEFORM", CDocTextFile::kReportLanguage);
   m_pFreeformText = g_pDocTextFile;
 

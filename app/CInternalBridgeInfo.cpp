@@ -1,6 +1,6 @@
 #include "app/CInternalBridgeInfo.h"
 
-#include "app/AppDirectories.h"
+#include "forms/AppDirectories.h"
 #include "forms/CTableFile.h"
 
 IMPLEMENT_SERIAL(CInternalBridgeInfo, CObject, 4)

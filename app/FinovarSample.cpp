@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/AppDirectories.h"
 #include "app/BridgeFileLoad.h"
 #include "app/CInternalBridgeInfo.h"
+#include "forms/AppDirectories.h"
 #include "forms/CMoney.h"
 #include "platform/Cp1252.h"
 #include "platform/DosPath.h"

@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "concepts/framework/CIllustrationWriter.h"
+#include "forms/AppDirectories.h"
 #include "forms/CFileSpec.h"
 #include "forms/DocumentationLocations.h"
 #include "forms/LanguageQuestions.h"
@@ -55,10 +56,9 @@ class ComposerTarget : public IParagraphTarget {
 }  // namespace
 
 CDocTextFile::CDocTextFile(const char* name, int languageSelector) : m_nLanguageSelector(languageSelector) {
-  const DocumentationLocations& where = GetDocumentationLocations();
-  bool generic = strcasecmp(where.genericDocumentationFlag.c_str(), "TRUE") == 0;
+  bool generic = strcasecmp(GetGenericDocumentationFlag().c_str(), "TRUE") == 0;
   CFileSpec spec;
-  spec.SetDirectory((generic ? where.programDirectory : where.dataDirectory).c_str());
+  spec.SetDirectory(generic ? AppDirectories::Program() : AppDirectories::Data());
   spec.SetParts(0, nullptr, name, "CTW", TRUE);
   const char* path = spec.GetFullPath();
   std::string host = MapPathToHost(path != nullptr ? path : "");

@@ -1,8 +1,8 @@
 #include "forms/DocumentationLocations.h"
 
 namespace {
-DocumentationLocations g_locations;
+std::string g_genericDocumentationFlag;
 }
 
-void SetDocumentationLocations(const DocumentationLocations& locations) { g_locations = locations; }
-const DocumentationLocations& GetDocumentationLocations() { return g_locations; }
+void SetGenericDocumentationFlag(const std::string& flag) { g_genericDocumentationFlag = flag; }
+const std::string& GetGenericDocumentationFlag() { return g_genericDocumentationFlag; }

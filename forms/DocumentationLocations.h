@@ -1,13 +1,9 @@
-// Where the documentation file lies: the start-up fills these from the machine key
-// ("Path" for both directories, "GenericDocumentationFlag") before it opens the file.
+// Where the documentation file lies: in the program directory when the machine setting
+// "GenericDocumentationFlag" says "TRUE", otherwise in the data directory (both from
+// forms/AppDirectories.h). The start-up sets the flag before it opens the file.
 #pragma once
 #include <string>
 
-struct DocumentationLocations {
-  std::string programDirectory;  // DOS paths
-  std::string dataDirectory;
-  std::string genericDocumentationFlag;  // "TRUE" (any case) selects the program directory
-};
-
-void SetDocumentationLocations(const DocumentationLocations& locations);
-const DocumentationLocations& GetDocumentationLocations();
+// "TRUE" (any case) selects the program directory.
+void SetGenericDocumentationFlag(const std::string& flag);
+const std::string& GetGenericDocumentationFlag();

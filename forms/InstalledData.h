@@ -7,7 +7,8 @@
 class CStringTableFile;
 class CLayoutFile;
 
-// The data directory: stores, tables, the bridge file and sample files.
+// The data directory: stores, tables, the bridge file and sample files (set through
+// AppDirectories::SetData, which reads it back too).
 extern CFileSpec g_dataDir;
 
 // Null clears; the application keeps ownership.

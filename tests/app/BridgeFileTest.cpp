@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDirectories.h"
 #include "app/BridgeFileLoad.h"
 #include "app/BridgeMessages.h"
 #include "app/CInternalBridgeInfo.h"
 #include "app/CaseDataLayout.h"
 #include "app/InsurerEdition.h"
+#include "forms/AppDirectories.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
 #include "tests/app/CaseDataFixture.h"

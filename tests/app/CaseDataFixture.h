@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDirectories.h"
+#include "forms/AppDirectories.h"
 #include "platform/DosPath.h"
 #include "platform/WinTypes.h"
 #include "tests/support/TempDir.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDirectories.h"
 #include "app/BridgeFileLoad.h"
 #include "app/CInternalBridgeInfo.h"
+#include "forms/AppDirectories.h"
 #include "tests/support/TempDir.h"
 #include "tests/app/CaseDataFixture.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/AppDirectories.h"
 #include "forms/CDocTextBuilder.h"
 #include "forms/CDocTextFile.h"
 #include "forms/DocumentationLocations.h"
@@ -50,12 +51,16 @@ class DocTextFileTest : public ::testing::Test {
     fs::create_directories(dir / "prog");
     fs::create_directories(dir / "data");
     SetDriveMapping('D', dir.string());
-    SetDocumentationLocations({"D:\\PROG", "D:\\DATA", "FALSE"});
+    AppDirectories::SetProgram("D:\\PROG");
+    AppDirectories::SetData("D:\\DATA");
+    SetGenericDocumentationFlag("FALSE");
     SetLanguageQuestions(&languages);
   }
   void TearDown() override {
     SetLanguageQuestions(nullptr);
-    SetDocumentationLocations({});
+    AppDirectories::SetProgram("");
+    AppDirectories::SetData("");
+    SetGenericDocumentationFlag("");
     fs::remove_all(dir);
   }
 
@@ -114,7 +119,7 @@ TEST_F(DocTextFileTest, TheGenericFlagChoosesTheProgramDirectory) {
   struct Case { const char* flag; const char* text; };
   const Case cases[] = {{"TRUE", "program\n\xff"}, {"true", "program\n\xff"}, {"FALSE", "data\n\xff"}, {"", "data\n\xff"}};
   for (const Case& c : cases) {
-    SetDocumentationLocations({"D:\\PROG", "D:\\DATA", c.flag});
+    SetGenericDocumentationFlag(c.flag);
     CDocTextFile file("FREEFORM", CDocTextFile::kReportLanguage);
     EXPECT_STREQ(file.GetText("K"), c.text) << c.flag;
   }
@@ -265,7 +270,9 @@ TEST_F(DocTextFileTest, MarkupBecomesCodedLines) {
 class DocTextOnComposerTest : public composer_test::ComposerFixture {};
 
 TEST_F(DocTextOnComposerTest, AParagraphRunsOnAcrossAPageWhoseFooterPrintsAnother) {
-  SetDocumentationLocations({"W:\\", "W:\\", "FALSE"});
+  AppDirectories::SetProgram("W:\\");
+  AppDirectories::SetData("W:\\");
+  SetGenericDocumentationFlag("FALSE");
   std::string body;
   for (int i = 0; i < 120; ++i) body += "Line " + std::to_string(i) + " of the long paragraph.\n";
   {

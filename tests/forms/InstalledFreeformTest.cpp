@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "forms/AppDirectories.h"
 #include "forms/CDocTextFile.h"
 #include "forms/DocumentationLocations.h"
 #include "forms/LanguageQuestions.h"
@@ -26,7 +27,9 @@ std::string BuildDir() { return std::getenv("FINOVAR_BUILD_DIR") ? std::getenv("
 
 TEST(InstalledFreeform, EveryCommonParagraphExistsInBothLanguages) {
   SetDriveMapping('I', BuildDir() + "/data");
-  SetDocumentationLocations({"I:\\", "I:\\", "FALSE"});
+  AppDirectories::SetProgram("I:\\");
+  AppDirectories::SetData("I:\\");
+  SetGenericDocumentationFlag("FALSE");
   Languages languages;
   SetLanguageQuestions(&languages);
   MessageBoxRecorder boxes;
@@ -56,7 +59,9 @@ TEST(InstalledFreeform, EveryCommonParagraphExistsInBothLanguages) {
   EXPECT_NE(fr.find("pr\xe9sente"), std::string::npos);
   EXPECT_TRUE(boxes.boxes.empty());
   SetLanguageQuestions(nullptr);
-  SetDocumentationLocations({});
+  AppDirectories::SetProgram("");
+  AppDirectories::SetData("");
+  SetGenericDocumentationFlag("");
 }
 
 TEST(InstalledFreeform, TheCompilerRefusesBrokenSourcesAndLeavesTheOutput) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "forms/AppDirectories.h"
 #include "forms/CDocTextFile.h"
 #include "forms/DocumentationLocations.h"
 #include "platform/CWmfPicture.h"
@@ -86,7 +87,9 @@ TEST_F(PageImageTest, AComposedReportRendersToImages) {
     logo.Ellipse(220, 20, 380, 180);
     ASSERT_TRUE(logo.Close());
   }
-  SetDocumentationLocations({"W:\\", "W:\\", "FALSE"});
+  AppDirectories::SetProgram("W:\\");
+  AppDirectories::SetData("W:\\");
+  SetGenericDocumentationFlag("FALSE");
   MessageBoxRecorder boxes;
   CDocTextFile doc("FREEFORM", CDocTextFile::kReportLanguage);
   ASSERT_TRUE(doc.IsOpen());
@@ -174,5 +177,7 @@ TEST_F(PageImageTest, AComposedReportRendersToImages) {
     for (int x = 0; x < first.width(); x += 4)
       if (first.pixel(x, y) == qRgb(255, 255, 206)) ++shaded;
   EXPECT_GT(shaded, 1000);
-  SetDocumentationLocations({});
+  AppDirectories::SetProgram("");
+  AppDirectories::SetData("");
+  SetGenericDocumentationFlag("");
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "forms/AppDirectories.h"
 #include "forms/CDocTextFile.h"
 #include "forms/DocumentationLocations.h"
 #include "platform/DosPath.h"
@@ -20,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     char pattern[] = "/tmp/finovar_freeform_fuzz_XXXXXX";
     std::string made = mkdtemp(pattern);
     SetDriveMapping('F', made);
-    SetDocumentationLocations({"F:\\", "F:\\", "FALSE"});
+    AppDirectories::SetProgram("F:\\");
+    AppDirectories::SetData("F:\\");
+    SetGenericDocumentationFlag("FALSE");
     return made;
   }();
   boxes.boxes.clear();

@@ -2,7 +2,8 @@
 // installation ("Path" gives the program and data directories, "ShortPath" the work
 // directory); until then they are empty. The program directory holds the resource
 // libraries, the engine and the NCPI table; the data directory the bridge file, the
-// stores and the tables; the work directory the printed pages.
+// stores and the tables; the work directory the printed pages. The data directory is
+// g_dataDir itself (forms/InstalledData.h): setting one sets the other.
 // (platform's GetProgramDirectory is the host folder of the running executable; these
 // are the installation's directories as the program speaks them.)
 #pragma once
@@ -16,7 +17,7 @@ void SetData(const char* dosPath);
 void SetWork(const char* dosPath);
 
 const CString& Program();
-const CString& Data();
+CString Data();
 const CString& Work();
 
 // The directory as a path composer holding only drive and directory, ready for

@@ -1,9 +1,10 @@
-#include "app/AppDirectories.h"
+#include "forms/AppDirectories.h"
+
+#include "forms/InstalledData.h"
 
 namespace AppDirectories {
 namespace {
 CString& ProgramDir() { static CString dir; return dir; }
-CString& DataDir() { static CString dir; return dir; }
 CString& WorkDir() { static CString dir; return dir; }
 
 CFileSpec SpecOf(const CString& dir) {
@@ -14,15 +15,20 @@ CFileSpec SpecOf(const CString& dir) {
 }  // namespace
 
 void SetProgram(const char* dosPath) { ProgramDir() = dosPath; }
-void SetData(const char* dosPath) { DataDir() = dosPath; }
+void SetData(const char* dosPath) { g_dataDir = SpecOf(dosPath); }
 void SetWork(const char* dosPath) { WorkDir() = dosPath; }
 
 const CString& Program() { return ProgramDir(); }
-const CString& Data() { return DataDir(); }
+CString Data() {
+  // The composer gives back the directory as it keeps it: drive and directory, upper case.
+  CFileSpec spec = g_dataDir;
+  const char* path = spec.GetFullPath();
+  return CString(path != nullptr ? path : "");
+}
 const CString& Work() { return WorkDir(); }
 
 CFileSpec ProgramSpec() { return SpecOf(ProgramDir()); }
-CFileSpec DataSpec() { return SpecOf(DataDir()); }
+CFileSpec DataSpec() { return g_dataDir; }
 CFileSpec WorkSpec() { return SpecOf(WorkDir()); }
 
 }  // namespace AppDirectories
