@@ -100,6 +100,14 @@ int CIndexedFile::FindCached(const char* name) const {
   return -1;
 }
 
+int CIndexedFile::Unload(const char* name) {
+  int index = FindCached(name);
+  if (index < 0) return -1;
+  delete m_cache[static_cast<std::size_t>(index)];
+  m_cache[static_cast<std::size_t>(index)] = nullptr;
+  return index;
+}
+
 void CIndexedFile::ReportDamage(const char* entryName, const std::string& problem) {
   std::string text = std::string("The ") + m_pszKind + " " + m_strFileName.GetString() + " is damaged: \"" +
                      (entryName ? entryName : "") + "\": " + problem + ".";

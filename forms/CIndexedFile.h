@@ -35,6 +35,9 @@ class CIndexedFile {
   CStoreEntry* GetEntry(int index) const;
   // The name of index record i.
   const char* GetIndexName(int index) const;
+  // Deletes the cached entry (layout or section) for every holder; its index, or -1 when
+  // none is cached under that name.
+  int Unload(const char* name);
 
  protected:
   // Index record i: the name and the DWORD offsets after it.

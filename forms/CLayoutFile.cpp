@@ -41,11 +41,3 @@ int CLayoutFile::Find(const char* name) {
   m_cache[static_cast<std::size_t>(index)] = entry.release();
   return index;
 }
-
-int CLayoutFile::Unload(const char* name) {
-  int index = FindCached(name);
-  if (index < 0) return -1;
-  delete m_cache[static_cast<std::size_t>(index)];
-  m_cache[static_cast<std::size_t>(index)] = nullptr;
-  return index;
-}

@@ -20,8 +20,6 @@ class CLayoutFile : public CIndexedFile {
   // The cache index of the entry, read on first use; -1 when the index has no such name
   // or the entry is not a valid layout (that is reported, naming the file and the entry).
   int Find(const char* name);
-  // Deletes the cached entry; its index, or -1 when none is cached under that name.
-  int Unload(const char* name);
 
   // The cached entry of an index as a form or report layout (null when it is not one).
   CFormLayout* GetFormLayout(int index) const { return dynamic_cast<CFormLayout*>(GetEntry(index)); }

@@ -53,14 +53,6 @@ bool CStringTableFile::ReadAgain(int index, int language) {
   return true;
 }
 
-int CStringTableFile::Unload(const char* name) {
-  int index = FindCached(name);
-  if (index < 0) return -1;
-  delete m_cache[static_cast<std::size_t>(index)];
-  m_cache[static_cast<std::size_t>(index)] = nullptr;
-  return index;
-}
-
 void CStringTableFile::ReloadLanguage(int language, WORD flagMask) {
   WORD wanted = LanguageFlag(language);
   for (int i = 0; i < m_nEntries; ++i) {

@@ -23,8 +23,6 @@ class CStringTableFile : public CIndexedFile {
   // re-reading a cached copy of the other language in place; -1 when the index has no such
   // name or the section is damaged.
   int Load(const char* name, int language);
-  // Deletes the cached section; its index, or -1 when none is cached under that name.
-  int Unload(const char* name);
   // Re-reads in that language every cached section with a flag of flagMask not in it yet.
   void ReloadLanguage(int language, WORD flagMask);
   // The cached section of an index (null when not loaded).
