@@ -9,6 +9,7 @@
 #include "forms/CFileSpec.h"
 #include "forms/DocumentationLocations.h"
 #include "forms/LanguageQuestions.h"
+#include "forms/StoreInput.h"
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 
@@ -16,10 +17,8 @@ CDocTextFile* g_pDocTextFile = nullptr;
 
 namespace {
 
-DWORD Dword(const BYTE* p) {
-  return p[0] | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) | (static_cast<DWORD>(p[3]) << 24);
-}
-WORD Word(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
+using store::Dword;
+using store::Word;
 
 // The page composer as the paragraph printer's target.
 class ComposerTarget : public IParagraphTarget {
@@ -159,10 +158,7 @@ std::vector<CDocTextFile::Line> CDocTextFile::BreakLines(IParagraphTarget& targe
       line.start = pos + 2;
       if (line.code == 5) {
         float indent = 0.0f;
-        if (line.start + 4 <= len) {
-          DWORD bits = Dword(&t[static_cast<std::size_t>(line.start)]);
-          std::memcpy(&indent, &bits, sizeof indent);
-        }
+        if (line.start + 4 <= len) indent = store::Float(&t[static_cast<std::size_t>(line.start)]);
         // An indent beyond the page (or not a number) would leave no room at all.
         if (!std::isfinite(indent) || indent < 0.0f) indent = 0.0f;
         indent = std::min(indent, 8.5f);
