@@ -9,6 +9,7 @@
 
 #include "forms/CMoney.h"
 #include "forms/LanguageQuestions.h"
+#include "platform/WinGdi.h"
 
 namespace widge {
 namespace {
@@ -32,10 +33,6 @@ std::optional<double> Number(const std::string& s) {
   double v = std::strtod(t.c_str(), &end);
   if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) return std::nullopt;
   return v;
-}
-
-constexpr COLORREF Rgb(int r, int g, int b) {
-  return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
 }
 
 // Splits "a;b;c" at ';' outside brackets ("[0,0,255];x" has one separator).
@@ -87,21 +84,21 @@ std::optional<COLORREF> ParseColour(const std::string& raw) {
   if (std::isdigit(static_cast<unsigned char>(name[0]))) {
     int r = 0, g = 0, b = 0;
     if (std::sscanf(name.c_str(), "%d , %d , %d", &r, &g, &b) != 3) return std::nullopt;
-    auto c = [](int v) { return std::clamp(v, 0, 255); };
-    return Rgb(c(r), c(g), c(b));
+    auto c = [](int v) { return static_cast<BYTE>(std::clamp(v, 0, 255)); };
+    return RGB(c(r), c(g), c(b));
   }
   struct Named {
     const char* name;
     COLORREF colour;
   };
   static const Named kNamed[] = {
-      {"black", Rgb(0, 0, 0)},       {"white", Rgb(255, 255, 255)}, {"red", Rgb(255, 0, 0)},
-      {"green", Rgb(0, 128, 0)},     {"lime", Rgb(0, 255, 0)},      {"blue", Rgb(0, 0, 255)},
-      {"navy", Rgb(0, 0, 128)},      {"yellow", Rgb(255, 255, 0)},  {"gray", Rgb(128, 128, 128)},
-      {"grey", Rgb(128, 128, 128)},  {"silver", Rgb(192, 192, 192)}, {"maroon", Rgb(128, 0, 0)},
-      {"olive", Rgb(128, 128, 0)},   {"purple", Rgb(128, 0, 128)},  {"teal", Rgb(0, 128, 128)},
-      {"aqua", Rgb(0, 255, 255)},    {"cyan", Rgb(0, 255, 255)},    {"fuchsia", Rgb(255, 0, 255)},
-      {"magenta", Rgb(255, 0, 255)},
+      {"black", RGB(0, 0, 0)},       {"white", RGB(255, 255, 255)}, {"red", RGB(255, 0, 0)},
+      {"green", RGB(0, 128, 0)},     {"lime", RGB(0, 255, 0)},      {"blue", RGB(0, 0, 255)},
+      {"navy", RGB(0, 0, 128)},      {"yellow", RGB(255, 255, 0)},  {"gray", RGB(128, 128, 128)},
+      {"grey", RGB(128, 128, 128)},  {"silver", RGB(192, 192, 192)}, {"maroon", RGB(128, 0, 0)},
+      {"olive", RGB(128, 128, 0)},   {"purple", RGB(128, 0, 128)},  {"teal", RGB(0, 128, 128)},
+      {"aqua", RGB(0, 255, 255)},    {"cyan", RGB(0, 255, 255)},    {"fuchsia", RGB(255, 0, 255)},
+      {"magenta", RGB(255, 0, 255)},
   };
   for (const auto& n : kNamed)
     if (name == n.name) return n.colour;
