@@ -6,6 +6,10 @@
 // the program up on a scratch installation of the build tree until the File-New chooser
 // is on the screen, once showing a bare window. A child ends the moment its window is
 // exposed, so the times are start-up alone. Prints the medians and their ratio.
+//
+// The bare window shows one line of text: every window of the program shows some, and the
+// first text on the screen costs the toolkit its font set-up (fontconfig's configuration and
+// font list), which a window without text never pays.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +24,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -41,7 +46,7 @@ void ExitWhenExposed(QWidget* (*find)()) {
   QTimer* poll = new QTimer;
   QObject::connect(poll, &QTimer::timeout, [find] {
     QWidget* w = find();
-    if (w != nullptr && w->windowHandle() != nullptr && w->windowHandle()->isExposed()) { if (getenv("TICKS")) fprintf(stderr, "exposed\n"); std::_Exit(0); }
+    if (w != nullptr && w->windowHandle() != nullptr && w->windowHandle()->isExposed()) std::_Exit(0);
   });
   poll->start(1);
 }
@@ -51,6 +56,7 @@ int ChildBare(int argc, char** argv) {
   static QWidget* window = nullptr;
   window = new QWidget;
   window->resize(400, 300);
+  new QLabel("FINOVAR", window);
   window->show();
   ExitWhenExposed([] { return window; });
   return QApplication::exec();
