@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "platform/Cp1252.h"
@@ -28,8 +29,20 @@ bool Exists(const std::string& path) {
 
 // Host names are UTF-8; DOS names fold case in Windows-1252, accented letters included
 // (RÉSUMÉ is résumé). A name outside the code page only matches itself.
+bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 bool SameNameNoCase(const char* hostName, const std::string& name) {
   if (strcasecmp(hostName, name.c_str()) == 0) return true;
+  // A directory scan compares every entry, and nearly all are plain ASCII: those fold as
+  // ASCII, and no letter outside ASCII folds into it, so the code-page round trip is
+  // needed only when both names have such a letter.
+  const bool asciiHost = IsAscii(hostName), asciiName = IsAscii(name);
+  if (asciiHost && asciiName) return Cp1252CompareNoCase(hostName, name) == 0;
+  if (asciiHost || asciiName) return false;
   const std::string a = Utf8ToCp1252(hostName), b = Utf8ToCp1252(name);
   if (Cp1252ToUtf8(a) != hostName || Cp1252ToUtf8(b) != name) return false;
   return Cp1252CompareNoCase(a, b) == 0;

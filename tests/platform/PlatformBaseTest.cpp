@@ -38,6 +38,7 @@ TEST(DosPath, DrivesMapAndNamesResolveWithoutRegardToCase) {
   Put(tree, "Data/libTapwell.so", "");
   Put(tree, "Data/Spanwright", "");
   Put(tree, "Data/r\xC3\xA9sum\xC3\xA9.txt", "");  // résumé.txt on the host, in UTF-8
+  Put(tree, "Data/resume.txt", "");                 // its plain twin: never the same name
   SetDriveMapping('q', tree.Path());
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"Q:\\DATA\\BRIDGE.F98", tree.Path() + "/Data/Bridge.f98"},
@@ -45,6 +46,8 @@ TEST(DosPath, DrivesMapAndNamesResolveWithoutRegardToCase) {
       {"Q:\\DATA\\SUB\\..\\BRIDGE.F98", tree.Path() + "/Data/Bridge.f98"},
       // Accented letters fold too: RÉSUMÉ in Windows-1252 (É = C9) is the host's résumé.
       {"Q:\\DATA\\R\xC9SUM\xC9.TXT", tree.Path() + "/Data/r\xC3\xA9sum\xC3\xA9.txt"},
+      {"Q:\\DATA\\RESUME.TXT", tree.Path() + "/Data/resume.txt"},
+      {"Q:\\DATA\\R\xC9SUMEE.TXT", tree.Path() + "/Data/R\xC3\x89SUMEE.TXT"},  // no such file
       // ".." at the drive's root stays at the root, as on a DOS drive: never above the folder.
       {"Q:\\..\\..\\DATA\\BRIDGE.F98", tree.Path() + "/Data/Bridge.f98"},
       {"Q:\\DATA\\..\\..\\X.DLL", tree.Path() + "/X.DLL"},
