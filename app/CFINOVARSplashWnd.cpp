@@ -48,8 +48,9 @@ BOOL CFINOVARSplashWnd::Create(const CString& text) {
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   QTimer::singleShot(kDisplayMs, this, [this] { close(); });
+  // A splash window is painted within show(), before any event loop runs: once the window
+  // is exposed the toolkit paints it there, and before that a repaint would be dropped.
   show();
-  repaint();
   return TRUE;
 }
 

@@ -85,8 +85,11 @@ int CNewConceptDlg::DoModal() {
     item->setToolTip(item->text());
   }
   m_pSample->setEnabled(false);
+  // Moving to the first row runs OnSelChange through the list's signal; only when the
+  // list already stood there must it run by hand.
+  const bool atFirst = m_pList->currentRow() == 0;
   m_pList->setCurrentRow(0);
-  OnSelChange();
+  if (atFirst) OnSelChange();
   m_pList->setFocus();
   // Over the main window once it shows; at start-up, in the middle of the screen.
   QWidget* over = m_pParent != nullptr && m_pParent->isVisible() ? m_pParent : nullptr;
