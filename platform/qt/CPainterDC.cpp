@@ -4,16 +4,23 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPaintDevice>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/CFontMetrics.h"
 #include "platform/Cp1252.h"
+#include "platform/qt/QtWindows.h"
 
 namespace {
 
-QColor Color(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+// The points of a polygon or a line as Qt takes them.
+QPolygonF ToPolygon(const CPoint* points, int count) {
+  QPolygonF polygon;
+  for (int i = 0; i < count; ++i) polygon << QPointF(points[i].x, points[i].y);
+  return polygon;
+}
 
 // The family Qt knows a font file by, registering the file on first use.
 QString FamilyOf(const CFontMetrics& metrics) {
@@ -73,7 +80,7 @@ void CPainterDC::ApplyPenAndBrush(bool fill) {
   if ((lp.lopnStyle & PS_STYLE_MASK) == PS_NULL) {
     m_pPainter->setPen(Qt::NoPen);
   } else {
-    QPen pen(Color(lp.lopnColor));
+    QPen pen(ToQColor(lp.lopnColor));
     pen.setWidthF(lp.lopnWidth.x);  // 0: the one-pixel hairline
     switch (lp.lopnStyle & PS_STYLE_MASK) {
       case PS_DASH: pen.setStyle(Qt::DashLine); break;
@@ -87,7 +94,7 @@ void CPainterDC::ApplyPenAndBrush(bool fill) {
   }
   const LOGBRUSH& lb = GetCurrentBrush()->GetLogBrush();
   if (!fill || lb.lbStyle == BS_HOLLOW) m_pPainter->setBrush(Qt::NoBrush);
-  else m_pPainter->setBrush(QBrush(Color(lb.lbColor)));
+  else m_pPainter->setBrush(QBrush(ToQColor(lb.lbColor)));
 }
 
 CPoint CPainterDC::MoveTo(int x, int y) { return CDC::MoveTo(x, y); }
@@ -123,8 +130,7 @@ BOOL CPainterDC::RoundRect(int x1, int y1, int x2, int y2, int w, int h) {
 
 BOOL CPainterDC::Polygon(const CPoint* points, int count) {
   if (points == nullptr || count < 2) return FALSE;
-  QPolygonF polygon;
-  for (int i = 0; i < count; ++i) polygon << QPointF(points[i].x, points[i].y);
+  QPolygonF polygon = ToPolygon(points, count);
   ApplyTransform();
   ApplyPenAndBrush(true);
   m_pPainter->drawPolygon(polygon, GetPolyFillMode() == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
@@ -133,8 +139,7 @@ BOOL CPainterDC::Polygon(const CPoint* points, int count) {
 
 BOOL CPainterDC::Polyline(const CPoint* points, int count) {
   if (points == nullptr || count < 2) return FALSE;
-  QPolygonF line;
-  for (int i = 0; i < count; ++i) line << QPointF(points[i].x, points[i].y);
+  QPolygonF line = ToPolygon(points, count);
   ApplyTransform();
   ApplyPenAndBrush(false);
   m_pPainter->drawPolyline(line);
@@ -147,8 +152,8 @@ BOOL CPainterDC::PolyPolygon(const CPoint* points, const int* counts, int polygo
   path.setFillRule(GetPolyFillMode() == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
   int at = 0;
   for (int p = 0; p < polygons; ++p) {
-    QPolygonF polygon;
-    for (int i = 0; i < counts[p]; ++i, ++at) polygon << QPointF(points[at].x, points[at].y);
+    QPolygonF polygon = ToPolygon(points + at, counts[p]);
+    at += std::max(counts[p], 0);
     if (!polygon.isEmpty()) {
       path.addPolygon(polygon);
       path.closeSubpath();
@@ -165,7 +170,7 @@ BOOL CPainterDC::PatBlt(int x, int y, int w, int h, DWORD rop) {
   const LOGBRUSH& lb = GetCurrentBrush()->GetLogBrush();
   if (lb.lbStyle == BS_HOLLOW) return TRUE;
   ApplyTransform();
-  m_pPainter->fillRect(QRectF(x, y, w, h).normalized(), Color(lb.lbColor));
+  m_pPainter->fillRect(QRectF(x, y, w, h).normalized(), ToQColor(lb.lbColor));
   return TRUE;
 }
 
@@ -187,7 +192,7 @@ BOOL CPainterDC::DrawText(int x, int y, UINT options, const CRect* rect, const c
   ApplyTransform();
   m_pPainter->save();
   if (rect != nullptr && (options & ETO_OPAQUE) != 0)
-    m_pPainter->fillRect(QRectF(QPointF(rect->left, rect->top), QPointF(rect->right, rect->bottom)).normalized(), Color(GetBkColor()));
+    m_pPainter->fillRect(QRectF(QPointF(rect->left, rect->top), QPointF(rect->right, rect->bottom)).normalized(), ToQColor(GetBkColor()));
   if (rect != nullptr && (options & ETO_CLIPPED) != 0)
     m_pPainter->setClipRect(QRectF(QPointF(rect->left, rect->top), QPointF(rect->right, rect->bottom)).normalized(), Qt::IntersectClip);
   QFont font = MakeFont(GetCurrentFont()->GetLogFont());
@@ -214,8 +219,8 @@ BOOL CPainterDC::DrawText(int x, int y, UINT options, const CRect* rect, const c
   if ((align & TA_VERTMASK) == TA_BASELINE) baseline = y;
   else if ((align & TA_VERTMASK) == TA_BOTTOM) baseline = y - fm.descent();
   if (GetBkMode() == OPAQUE && (options & ETO_OPAQUE) == 0)
-    m_pPainter->fillRect(QRectF(left, baseline - fm.ascent(), width, fm.height()), Color(GetBkColor()));
-  m_pPainter->setPen(Color(GetTextColor()));
+    m_pPainter->fillRect(QRectF(left, baseline - fm.ascent(), width, fm.height()), ToQColor(GetBkColor()));
+  m_pPainter->setPen(ToQColor(GetTextColor()));
   if (dx != nullptr && s.size() == count) {
     for (int i = 0; i < count; ++i) m_pPainter->drawText(QPointF(left + offsets[static_cast<std::size_t>(i)], baseline), QString(s[i]));
   } else {
