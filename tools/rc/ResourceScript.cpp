@@ -422,15 +422,21 @@ class Compiler {
     else Fail(idToken.line, "unknown resource type " + type);
   }
 
+  // "x, y, cx, cy" of a dialog or a control.
+  template <class Box>
+  void Geometry(Box& box) {
+    box.x = Int();
+    Comma();
+    box.y = Int();
+    Comma();
+    box.cx = Int();
+    Comma();
+    box.cy = Int();
+  }
+
   void Dialog(const Token& idToken, long id) {
     DialogTemplate t;
-    t.x = Int();
-    Comma();
-    t.y = Int();
-    Comma();
-    t.cx = Int();
-    Comma();
-    t.cy = Int();
+    Geometry(t);
     if (Accept(',')) Expression();  // the help id of DIALOGEX
     t.style = WS_POPUP | WS_BORDER | WS_SYSMENU;
     bool styled = false;
@@ -480,15 +486,6 @@ class Compiler {
       item.id = Int();
       Comma();
     };
-    auto geometry = [&] {
-      item.x = Int();
-      Comma();
-      item.y = Int();
-      Comma();
-      item.cx = Int();
-      Comma();
-      item.cy = Int();
-    };
     auto trailing = [&](DWORD defaults) {
       long removed = 0, added = 0;
       if (Accept(',')) added = Expression(&removed);
@@ -525,7 +522,7 @@ class Compiler {
         item.id = Int();
         Comma();
       }
-      geometry();
+      Geometry(item);
       trailing(s.defaults);
       return item;
     }
@@ -554,7 +551,7 @@ class Compiler {
       long added = Expression(&removed);
       item.style = static_cast<DWORD>((base | static_cast<DWORD>(added)) & ~static_cast<DWORD>(removed));
       Comma();
-      geometry();
+      Geometry(item);
       if (Accept(',')) item.exStyle = static_cast<DWORD>(Expression());
       return item;
     }
