@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Resources.h"
+
 namespace {
 struct Message {
   int id;
@@ -58,7 +60,9 @@ const char* GetBridgeMessageText(int id) {
 }
 
 CString FormatBridgeMessage(int id, const char* path) {
+  CString loaded;
   const char* text = GetBridgeMessageText(id);
+  if (AfxGetResourceHandle() != nullptr && LoadString(loaded, static_cast<UINT>(id))) text = loaded;
   if (text == nullptr) return CString(("Bridge file error " + std::to_string(id)).c_str());
   std::string result = text;
   if (id == kMsgFileNotFound || id == kMsgFileNotOpened) {

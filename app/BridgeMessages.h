@@ -1,5 +1,6 @@
-// The texts of the bridge-file messages by id, in English: the one place they are kept
-// until the language resource library carries them in its string tables.
+// The bridge-file messages by id. The language resource library's string tables carry them
+// in the interface language; the English texts here serve the tools and tests that run
+// without a resource library, and must read exactly as the English library's.
 #pragma once
 #include "platform/CString.h"
 
@@ -36,6 +37,7 @@ enum BridgeMessageId {
 // The text of a message id; null for an id that is not a bridge-file message.
 const char* GetBridgeMessageText(int id);
 
-// The text ready to show: the texts of 61204 and 61205 receive the path in place of "%s".
+// The text ready to show, from the program's resource library when one is loaded, else the
+// English table: the texts of 61204 and 61205 receive the path in place of "%s".
 // An unknown id gives a plain line naming it, so a failure is never silent.
 CString FormatBridgeMessage(int id, const char* path);

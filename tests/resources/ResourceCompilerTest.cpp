@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "app/BridgeMessages.h"
 #include "platform/Cp1252.h"
 #include "platform/Resources.h"
 #include "tools/rc/ResourceScript.h"
@@ -469,3 +470,24 @@ TEST_F(LanguageLibrary, ToolbarsPicturesAndVersion) {
 }
 
 }  // namespace
+
+// The bridge readers' messages reach the user from the resource library of the interface
+// language; the program's English table (used where no library is loaded) must say the same.
+TEST_F(LanguageLibrary, BridgeMessagesComeFromTheLibraryInItsLanguage) {
+  ASSERT_NE(english, nullptr);
+  ASSERT_NE(french, nullptr);
+  for (int id = 61204; id <= 61243; ++id) {
+    const char* table = GetBridgeMessageText(id);
+    if (table == nullptr) continue;
+    EXPECT_EQ(Text(english, static_cast<UINT>(id)), table) << id;
+    EXPECT_NE(Text(french, static_cast<UINT>(id)), "(missing)") << id;
+  }
+  HINSTANCE before = AfxGetResourceHandle();
+  AfxSetResourceHandle(french);
+  EXPECT_EQ(std::string(FormatBridgeMessage(kMsgBadYears, "")), Text(french, kMsgBadYears));
+  EXPECT_EQ(std::string(FormatBridgeMessage(kMsgFileNotFound, "Z:\\DATA\\BRIDGE.F98")),
+            "Le fichier Z:\\DATA\\BRIDGE.F98 est introuvable!  ");
+  AfxSetResourceHandle(nullptr);
+  EXPECT_EQ(std::string(FormatBridgeMessage(kMsgBadYears, "")), GetBridgeMessageText(kMsgBadYears));
+  AfxSetResourceHandle(before);
+}
