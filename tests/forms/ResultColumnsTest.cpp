@@ -17,6 +17,7 @@
 #include "platform/MessageBox.h"
 #include "tests/framework/ComposerTestSupport.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/StoreBytes.h"
 
 namespace {
 
@@ -44,20 +45,10 @@ std::vector<Bytes> Captions(const std::string& tag) {
 std::string TextStore() {
   std::vector<Bytes> output;
   for (int i = 0; i < 25; ++i) output.push_back(Simple(i == 22 ? "Yr" : i == 23 ? "End" : i == 24 ? "Age" : "-"));
-  struct S { std::string name; Bytes en, fr; };
-  std::vector<S> sections = {
+  return store_bytes::TextStoreOfCopies({
       {"ST_IDI_TEST", Copy(8 | 2, "ST_IDI_TEST", Captions("")), Copy(16 | 2, "ST_IDI_TEST", Captions(" FR"))},
       {"IDST_OUTPUT", Copy(8 | 2, "IDST_OUTPUT", output), Copy(16 | 2, "IDST_OUTPUT", output)},
-  };
-  Bytes head, body;
-  head.u16(static_cast<unsigned>(sections.size()));
-  std::uint32_t offset = static_cast<std::uint32_t>(2 + 39 * sections.size());
-  for (const S& s : sections) {
-    head.name(s.name).u32(offset).u32(offset + static_cast<std::uint32_t>(s.en.size()));
-    offset += static_cast<std::uint32_t>(s.en.size() + s.fr.size());
-    body.bytes(s.en).bytes(s.fr);
-  }
-  return head.str() + body.str();
+  });
 }
 
 Bytes Heading(unsigned code, unsigned column, unsigned last, float right, float width) {

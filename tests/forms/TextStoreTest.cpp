@@ -8,6 +8,7 @@
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/StoreBytes.h"
 #include "tests/support/StoreTest.h"
 
 namespace {
@@ -35,23 +36,9 @@ Bytes Copy(unsigned flags, const std::string& name, const std::vector<Bytes>& st
   return b;
 }
 
-struct Section {
-  std::string name;
-  Bytes english, french;
-};
+using Section = store_bytes::SectionCopies;
 
-std::string Store(const std::vector<Section>& sections) {
-  Bytes head;
-  head.u16(static_cast<unsigned>(sections.size()));
-  std::uint32_t offset = static_cast<std::uint32_t>(2 + 39 * sections.size());
-  Bytes body;
-  for (const Section& s : sections) {
-    head.name(s.name).u32(offset).u32(offset + static_cast<std::uint32_t>(s.english.size()));
-    offset += static_cast<std::uint32_t>(s.english.size() + s.french.size());
-    body.bytes(s.english).bytes(s.french);
-  }
-  return head.str() + body.str();
-}
+std::string Store(const std::vector<Section>& sections) { return store_bytes::TextStoreOfCopies(sections); }
 
 // "S1" follows the output language (flag 2): a simple text whose French copy needs a larger
 // buffer, a multi-part string of three components, an empty multi-part string (kind 0) and

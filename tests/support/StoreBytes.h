@@ -37,18 +37,31 @@ struct Section {
   std::vector<std::string> english, french;
 };
 
-inline std::string TextStore(const std::vector<Section>& sections) {
+// A section as the bytes of its two copies (English, then French).
+struct SectionCopies {
+  std::string name;
+  Bytes english, french;
+};
+
+// A text store of sections given as their copies' bytes.
+inline std::string TextStoreOfCopies(const std::vector<SectionCopies>& sections) {
   Bytes head;
   head.u16(static_cast<unsigned>(sections.size()));
   std::uint32_t offset = static_cast<std::uint32_t>(2 + 39 * sections.size());
   Bytes body;
-  for (const Section& s : sections) {
-    Bytes en = SectionCopy(8, s.name, s.english), fr = SectionCopy(16, s.name, s.french);
-    head.name(s.name).u32(offset).u32(offset + static_cast<std::uint32_t>(en.size()));
-    offset += static_cast<std::uint32_t>(en.size() + fr.size());
-    body.bytes(en).bytes(fr);
+  for (const SectionCopies& s : sections) {
+    head.name(s.name).u32(offset).u32(offset + static_cast<std::uint32_t>(s.english.size()));
+    offset += static_cast<std::uint32_t>(s.english.size() + s.french.size());
+    body.bytes(s.english).bytes(s.french);
   }
   return head.str() + body.str();
+}
+
+inline std::string TextStore(const std::vector<Section>& sections) {
+  std::vector<SectionCopies> copies;
+  for (const Section& s : sections)
+    copies.push_back({s.name, SectionCopy(8, s.name, s.english), SectionCopy(16, s.name, s.french)});
+  return TextStoreOfCopies(copies);
 }
 
 // A field's common part: kind, head bytes (width, style, label, help), flags.
