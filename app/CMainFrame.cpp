@@ -34,22 +34,35 @@ CMainFrame::~CMainFrame() = default;
 
 BOOL CMainFrame::LoadFrame(UINT idResource) {
   HINSTANCE res = AfxGetResourceHandle();
-  std::optional<MenuTemplate> menu = res ? LoadMenuTemplate(res, idResource) : std::nullopt;
-  if (!menu) return FALSE;
-  const CommandHandler handler = [this](UINT id) { OnCommand(id); };
-  setMenuBar(BuildMenuBar(*menu, handler, this));
-  Collect(menuBar(), m_actions);
-  for (auto& [id, action] : m_actions)
-    if (!action->isEnabled()) action->setProperty("finovarGrayed", true);
-  // The keys: the accelerator table binds them, the menus only show them.
-  if (std::optional<AcceleratorTable> keys = LoadAcceleratorTable(res, idResource))
-    for (QAction* a : BuildAccelerators(*keys, this, handler)) m_keys.emplace(a->property(kCommandProperty).toUInt(), a);
+  m_menu = res ? LoadMenuTemplate(res, idResource) : std::nullopt;
+  if (!m_menu) return FALSE;
+  m_keyTable = LoadAcceleratorTable(res, idResource);
 
   if (HBITMAP icon = LoadBitmapResource(res, idResource, RT_ICON)) {
     QPixmap pixmap = PixmapFromBitmap(icon);
     if (!pixmap.isNull()) setWindowIcon(QIcon(pixmap));
     DeleteBitmap(icon);
   }
+  SetCommandHandler(kIdViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
+  return TRUE;
+}
+
+void CMainFrame::BuildWidgets() const {
+  if (m_menu) const_cast<CMainFrame*>(this)->BuildWidgetsNow();
+}
+
+void CMainFrame::BuildWidgetsNow() {
+  const MenuTemplate menu = std::move(*m_menu);
+  m_menu.reset();
+  const CommandHandler handler = [this](UINT id) { OnCommand(id); };
+  setMenuBar(BuildMenuBar(menu, handler, this));
+  Collect(menuBar(), m_actions);
+  for (auto& [id, action] : m_actions)
+    if (!action->isEnabled()) action->setProperty("finovarGrayed", true);
+  // The keys: the accelerator table binds them, the menus only show them.
+  if (m_keyTable)
+    for (QAction* a : BuildAccelerators(*m_keyTable, this, handler)) m_keys.emplace(a->property(kCommandProperty).toUInt(), a);
+  m_keyTable.reset();
 
   // One pane; the framework's idle message shows as an empty text.
   m_pStatusText = new QLabel(this);
@@ -58,13 +71,21 @@ BOOL CMainFrame::LoadFrame(UINT idResource) {
   bold.setBold(true);
   m_pStatusText->setFont(bold);
   statusBar()->addWidget(m_pStatusText, 1);
-  SetCommandHandler(kIdViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
   if (QAction* a = FindCommandAction(kIdViewStatusBar)) {
     a->setCheckable(true);
     a->setChecked(true);
   }
   UpdateCommandStates();
-  return TRUE;
+}
+
+void CMainFrame::setVisible(bool visible) {
+  if (visible) BuildWidgets();
+  QMainWindow::setVisible(visible);
+}
+
+QLabel* CMainFrame::StatusText() const {
+  BuildWidgets();
+  return m_pStatusText;
 }
 
 void CMainFrame::SetCommandHandler(UINT id, std::function<void()> handler) {
@@ -86,11 +107,13 @@ void CMainFrame::PostCommand(UINT id) {
 }
 
 QAction* CMainFrame::FindCommandAction(UINT id) const {
+  BuildWidgets();
   auto it = m_actions.find(id);
   return it != m_actions.end() ? it->second : nullptr;
 }
 
 QAction* CMainFrame::FindKeyAction(UINT id) const {
+  BuildWidgets();
   auto it = m_keys.find(id);
   return it != m_keys.end() ? it->second : nullptr;
 }

@@ -3,9 +3,11 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <QMainWindow>
 
+#include "platform/ResourceFormats.h"
 #include "platform/WinTypes.h"
 
 class QAction;
@@ -16,8 +18,10 @@ class CMainFrame : public QMainWindow {
   CMainFrame();
   ~CMainFrame() override;
 
-  // Builds the frame from the menu, accelerator table and icon of that id in the resource
-  // library (the program's resource handle). FALSE when the menu cannot be had.
+  // Loads the frame's menu, accelerator table and icon of that id from the resource
+  // library (the program's resource handle). FALSE when the menu cannot be had. The menu
+  // bar, the keys and the status bar are made from them when the frame is first shown or
+  // first asked for one of them: at start-up the chooser comes first.
   BOOL LoadFrame(UINT idResource);
 
   // A command's handler. Commands without one are shown greyed, as the class library does.
@@ -30,13 +34,20 @@ class CMainFrame : public QMainWindow {
   // The menu entry of a command, and the key of the accelerator table bound to it.
   QAction* FindCommandAction(UINT id) const;
   QAction* FindKeyAction(UINT id) const;
-  QLabel* StatusText() const { return m_pStatusText; }
+  QLabel* StatusText() const;
+
+  void setVisible(bool visible) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void UpdateCommandStates();
+  void BuildWidgets() const;
+  void BuildWidgetsNow();
+
+  std::optional<MenuTemplate> m_menu;         // loaded, its widgets not made yet
+  std::optional<AcceleratorTable> m_keyTable;  // likewise
 
   std::map<UINT, std::function<void()>> m_handlers;
   std::multimap<UINT, QAction*> m_actions;  // menu entries

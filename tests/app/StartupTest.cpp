@@ -2,7 +2,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <filesystem>
@@ -86,7 +88,11 @@ TEST_F(StartupTest, ChoosingAConceptReportsItsTemplate) {
   ASSERT_EQ(CConceptDocTemplate::s_openRequests.size(), 1u);
   EXPECT_EQ(CConceptDocTemplate::s_openRequests[0].conceptIndex, 9);
   EXPECT_TRUE(CConceptDocTemplate::s_openRequests[0].path.empty());
-  EXPECT_TRUE(theApp.GetMainFrame()->isVisible());
+  CMainFrame* frame = theApp.GetMainFrame();
+  EXPECT_TRUE(frame->isVisible());
+  // Shown, the frame has its menus and its status pane (made when it first showed).
+  EXPECT_FALSE(frame->menuBar()->actions().isEmpty());
+  EXPECT_EQ(frame->statusBar()->findChildren<QLabel*>().size(), 1);
 }
 
 // Selects the list entry of a concept index; false when the list has none.
