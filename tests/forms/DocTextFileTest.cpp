@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "forms/AppDirectories.h"
 #include "forms/CDocTextBuilder.h"
 #include "forms/CDocTextFile.h"
 #include "forms/DocumentationLocations.h"
@@ -17,6 +16,7 @@
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 #include "tests/framework/ComposerTestSupport.h"
+#include "tests/support/DocumentationPlace.h"
 #include "tests/support/FixedParagraphTarget.h"
 
 namespace fs = std::filesystem;
@@ -51,16 +51,12 @@ class DocTextFileTest : public ::testing::Test {
     fs::create_directories(dir / "prog");
     fs::create_directories(dir / "data");
     SetDriveMapping('D', dir.string());
-    AppDirectories::SetProgram("D:\\PROG");
-    AppDirectories::SetData("D:\\DATA");
-    SetGenericDocumentationFlag("FALSE");
+    PlaceDocumentation("D:\\PROG", "D:\\DATA", "FALSE");
     SetLanguageQuestions(&languages);
   }
   void TearDown() override {
     SetLanguageQuestions(nullptr);
-    AppDirectories::SetProgram("");
-    AppDirectories::SetData("");
-    SetGenericDocumentationFlag("");
+    PlaceDocumentation("", "", "");
     fs::remove_all(dir);
   }
 
@@ -270,9 +266,7 @@ TEST_F(DocTextFileTest, MarkupBecomesCodedLines) {
 class DocTextOnComposerTest : public composer_test::ComposerFixture {};
 
 TEST_F(DocTextOnComposerTest, AParagraphRunsOnAcrossAPageWhoseFooterPrintsAnother) {
-  AppDirectories::SetProgram("W:\\");
-  AppDirectories::SetData("W:\\");
-  SetGenericDocumentationFlag("FALSE");
+  PlaceDocumentation("W:\\", "W:\\", "FALSE");
   std::string body;
   for (int i = 0; i < 120; ++i) body += "Line " + std::to_string(i) + " of the long paragraph.\n";
   {

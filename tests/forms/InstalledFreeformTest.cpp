@@ -6,12 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "forms/AppDirectories.h"
 #include "forms/CDocTextFile.h"
-#include "forms/DocumentationLocations.h"
 #include "forms/LanguageQuestions.h"
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
+#include "tests/support/DocumentationPlace.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -27,9 +26,7 @@ std::string BuildDir() { return std::getenv("FINOVAR_BUILD_DIR") ? std::getenv("
 
 TEST(InstalledFreeform, EveryCommonParagraphExistsInBothLanguages) {
   SetDriveMapping('I', BuildDir() + "/data");
-  AppDirectories::SetProgram("I:\\");
-  AppDirectories::SetData("I:\\");
-  SetGenericDocumentationFlag("FALSE");
+  PlaceDocumentation("I:\\", "I:\\", "FALSE");
   Languages languages;
   SetLanguageQuestions(&languages);
   MessageBoxRecorder boxes;
@@ -59,9 +56,7 @@ TEST(InstalledFreeform, EveryCommonParagraphExistsInBothLanguages) {
   EXPECT_NE(fr.find("pr\xe9sente"), std::string::npos);
   EXPECT_TRUE(boxes.boxes.empty());
   SetLanguageQuestions(nullptr);
-  AppDirectories::SetProgram("");
-  AppDirectories::SetData("");
-  SetGenericDocumentationFlag("");
+  PlaceDocumentation("", "", "");
 }
 
 TEST(InstalledFreeform, TheCompilerRefusesBrokenSourcesAndLeavesTheOutput) {

@@ -10,15 +10,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "forms/AppDirectories.h"
 #include "forms/CDocTextFile.h"
-#include "forms/DocumentationLocations.h"
 #include "platform/CWmfPicture.h"
 #include "platform/MessageBox.h"
 #include "platform/CWmfPlayer.h"
 #include "platform/qt/CPainterDC.h"
 #include "tests/framework/ComposerTestSupport.h"
 #include "tests/framework/SampleReportView.h"
+#include "tests/support/DocumentationPlace.h"
 
 namespace fs = std::filesystem;
 
@@ -87,9 +86,7 @@ TEST_F(PageImageTest, AComposedReportRendersToImages) {
     logo.Ellipse(220, 20, 380, 180);
     ASSERT_TRUE(logo.Close());
   }
-  AppDirectories::SetProgram("W:\\");
-  AppDirectories::SetData("W:\\");
-  SetGenericDocumentationFlag("FALSE");
+  PlaceDocumentation("W:\\", "W:\\", "FALSE");
   MessageBoxRecorder boxes;
   CDocTextFile doc("FREEFORM", CDocTextFile::kReportLanguage);
   ASSERT_TRUE(doc.IsOpen());
@@ -177,7 +174,5 @@ TEST_F(PageImageTest, AComposedReportRendersToImages) {
     for (int x = 0; x < first.width(); x += 4)
       if (first.pixel(x, y) == qRgb(255, 255, 206)) ++shaded;
   EXPECT_GT(shaded, 1000);
-  AppDirectories::SetProgram("");
-  AppDirectories::SetData("");
-  SetGenericDocumentationFlag("");
+  PlaceDocumentation("", "", "");
 }

@@ -7,11 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "forms/AppDirectories.h"
 #include "forms/CDocTextFile.h"
-#include "forms/DocumentationLocations.h"
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
+#include "tests/support/DocumentationPlace.h"
 #include "tests/support/FixedParagraphTarget.h"
 
 
@@ -21,9 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     char pattern[] = "/tmp/finovar_freeform_fuzz_XXXXXX";
     std::string made = mkdtemp(pattern);
     SetDriveMapping('F', made);
-    AppDirectories::SetProgram("F:\\");
-    AppDirectories::SetData("F:\\");
-    SetGenericDocumentationFlag("FALSE");
+    PlaceDocumentation("F:\\", "F:\\", "FALSE");
     return made;
   }();
   boxes.boxes.clear();
