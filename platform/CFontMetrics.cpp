@@ -15,6 +15,7 @@
 #include <mutex>
 #include <tuple>
 
+#include "platform/AsciiCase.h"
 #include "platform/Cp1252.h"
 
 namespace {
@@ -132,12 +133,6 @@ FaceData LoadFace(const std::string& file, const std::string& family) {
   return data;
 }
 
-std::string Lower(const char* text) {
-  std::string s = text;
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 struct Cache {
   std::mutex mutex;
   std::unique_ptr<FontConfig> config;
@@ -205,13 +200,13 @@ std::string CFontMetrics::GetAliasFile() {
 std::string CFontMetrics::ResolveFontFile(const char* faceName, int weight, bool italic) {
   Cache& cache = GetCache();
   std::lock_guard lock(cache.mutex);
-  return ResolveLocked(cache, Lower(faceName ? faceName : ""), weight, italic).first;
+  return ResolveLocked(cache, AsciiLower(faceName ? faceName : ""), weight, italic).first;
 }
 
 const CFontMetrics& CFontMetrics::Get(const LOGFONT& lf) {
   Cache& cache = GetCache();
   std::lock_guard lock(cache.mutex);
-  std::string face = Lower(lf.lfFaceName);
+  std::string face = AsciiLower(lf.lfFaceName);
   bool italic = lf.lfItalic != 0;
   auto key = std::make_tuple(face, static_cast<int>(lf.lfWeight), italic, static_cast<int>(lf.lfHeight));
   auto it = cache.metrics.find(key);

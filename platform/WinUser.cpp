@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/AsciiCase.h"
+
 struct HWND__ {
   std::string className;
   HWND parent = nullptr;
@@ -30,11 +32,6 @@ struct Posted {
   LPARAM lParam;
 };
 
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
-
 struct State {
   std::unordered_set<HWND> live;
   std::map<std::string, WindowClassFactory> classes;
@@ -54,14 +51,14 @@ bool Live(HWND hwnd) { return hwnd && S().live.count(hwnd) != 0; }
 }  // namespace
 
 void RegisterWindowClass(const std::string& name, WindowClassFactory factory) {
-  S().classes[Lower(name)] = std::move(factory);
+  S().classes[AsciiLower(name)] = std::move(factory);
 }
-bool IsWindowClassRegistered(const std::string& name) { return S().classes.count(Lower(name)) != 0; }
-void UnregisterWindowClass(const std::string& name) { S().classes.erase(Lower(name)); }
+bool IsWindowClassRegistered(const std::string& name) { return S().classes.count(AsciiLower(name)) != 0; }
+void UnregisterWindowClass(const std::string& name) { S().classes.erase(AsciiLower(name)); }
 
 HWND CreateWindowExA(DWORD exStyle, const char* className, const char* text, DWORD style, int x,
                      int y, int width, int height, HWND parent, int id) {
-  auto it = S().classes.find(Lower(className ? className : ""));
+  auto it = S().classes.find(AsciiLower(className ? className : ""));
   if (it == S().classes.end()) return nullptr;
   CREATESTRUCT cs;
   cs.className = className;

@@ -9,15 +9,11 @@
 
 #include "forms/CMoney.h"
 #include "forms/LanguageQuestions.h"
+#include "platform/AsciiCase.h"
 #include "platform/WinGdi.h"
 
 namespace widge {
 namespace {
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
 
 std::string Trim(const std::string& s) {
   std::size_t a = 0, b = s.size();
@@ -79,7 +75,7 @@ ControlSpec ParseControlText(const std::string& text, ValueKind fallback) {
 }
 
 std::optional<COLORREF> ParseColour(const std::string& raw) {
-  const std::string name = Lower(Trim(raw));
+  const std::string name = AsciiLower(Trim(raw));
   if (name.empty()) return std::nullopt;
   if (std::isdigit(static_cast<unsigned char>(name[0]))) {
     int r = 0, g = 0, b = 0;
@@ -228,8 +224,8 @@ std::optional<double> ParseTyped(const DisplayMask& mask, ValueKind kind, const 
   const std::string text = Trim(raw);
   if (kind == ValueKind::YesNo) {
     for (std::size_t i = 0; i < mask.sections.size() && i < 2; ++i) {
-      const std::string t = Lower(Trim(mask.sections[i].prefix + mask.sections[i].suffix));
-      if (!t.empty() && Lower(text) == t) return i == 0 ? 1.0 : 0.0;
+      const std::string t = AsciiLower(Trim(mask.sections[i].prefix + mask.sections[i].suffix));
+      if (!t.empty() && AsciiLower(text) == t) return i == 0 ? 1.0 : 0.0;
     }
     if (text == "1") return 1.0;
     if (text == "0") return 0.0;
