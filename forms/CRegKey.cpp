@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/LittleEndian.h"
+
 IMPLEMENT_DYNAMIC(CRegKey, CObject)
 
 namespace {
@@ -107,8 +109,7 @@ BOOL CRegKey::QueryDWordValue(LPCSTR name, DWORD* value) {
   if (!QueryValue(name, &type, bytes, &size)) return FALSE;
   // Only a four-byte REG_DWORD reads as a number; anything else would be a guess.
   if (type != REG_DWORD || size != 4) return Result(ERROR_INVALID_DATA);
-  if (value) *value = static_cast<DWORD>(bytes[0]) | (static_cast<DWORD>(bytes[1]) << 8) |
-                      (static_cast<DWORD>(bytes[2]) << 16) | (static_cast<DWORD>(bytes[3]) << 24);
+  if (value) *value = le::Dword(bytes);
   return TRUE;
 }
 

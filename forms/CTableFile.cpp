@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/CFile.h"
+#include "platform/LittleEndian.h"
 
 CTableFile::CTableFile(CFileSpec folder, const char* name, int columns) : m_nColumns(columns) {
   folder.SetParts(0, nullptr, name, "FIL", TRUE);
@@ -17,7 +18,7 @@ CTableFile::CTableFile(CFileSpec folder, const char* name, int columns) : m_nCol
       throw CFileException(CFileException::endOfFile, 0, shown);
     m_cells.resize(bytes.size() / 2);
     for (std::size_t i = 0; i < m_cells.size(); ++i)
-      m_cells[i] = static_cast<std::uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+      m_cells[i] = le::Word(&bytes[2 * i]);
   } catch (const CException& e) {
     std::fprintf(stderr, "FINOVAR: cannot read the table file %s (%s)\n", shown, e.Describe().c_str());
     std::exit(1);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/CString.h"
+#include "platform/LittleEndian.h"
 #include "platform/WinTypes.h"
 
 struct CStoreDamage {
@@ -24,10 +25,7 @@ double ReadDouble(std::FILE* file, const char* what);
 CString ReadShortText(std::FILE* file, const char* what);
 void Seek(std::FILE* file, long offset, const char* what);
 // Little-endian decoding of bytes already read.
-inline WORD Word(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
-inline DWORD Dword(const BYTE* p) {
-  return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
-         (static_cast<DWORD>(p[3]) << 24);
-}
+using le::Dword;
+using le::Word;
 float Float(const BYTE* p);
 }  // namespace store

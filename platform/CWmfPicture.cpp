@@ -1,11 +1,12 @@
 #include "platform/CWmfPicture.h"
 
 #include "platform/CFile.h"
+#include "platform/LittleEndian.h"
 #include "platform/WmfRecords.h"
 
 namespace {
-WORD Word(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
-DWORD Dword(const BYTE* p) { return Word(p) | (static_cast<DWORD>(Word(p + 2)) << 16); }
+using le::Dword;
+using le::Word;
 }  // namespace
 
 int WmfRecord::S(std::size_t i) const { return static_cast<std::int16_t>(U(i)); }

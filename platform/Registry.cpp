@@ -17,6 +17,7 @@
 
 #include "platform/CFile.h"
 #include "platform/DynamicLibrary.h"
+#include "platform/LittleEndian.h"
 
 namespace {
 
@@ -120,8 +121,7 @@ void AppendValue(std::string& out, const Value& v) {
   if (FitsQuotedString(v)) {
     AppendQuoted(out, std::string_view(reinterpret_cast<const char*>(v.data.data()), v.data.size() - 1));
   } else if (v.type == REG_DWORD && v.data.size() == 4) {
-    DWORD d = static_cast<DWORD>(v.data[0]) | (static_cast<DWORD>(v.data[1]) << 8) |
-              (static_cast<DWORD>(v.data[2]) << 16) | (static_cast<DWORD>(v.data[3]) << 24);
+    DWORD d = le::Dword(v.data.data());
     std::snprintf(buffer, sizeof buffer, "dword:%08x", static_cast<unsigned>(d));
     out += buffer;
   } else {
