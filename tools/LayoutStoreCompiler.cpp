@@ -7,6 +7,7 @@
 #include "forms/CLayoutCell.h"
 #include "forms/CLayoutField.h"
 #include "forms/CLayoutHeading.h"
+#include "platform/LittleEndian.h"
 #include "tools/DataSource.h"
 
 namespace {
@@ -14,8 +15,8 @@ namespace {
 class Out {
  public:
   void u8(long long v) { m_bytes += static_cast<char>(v & 0xFF); }
-  void u16(long long v) { u8(v); u8(v >> 8); }
-  void u32(long long v) { u16(v & 0xFFFF); u16((v >> 16) & 0xFFFF); }
+  void u16(long long v) { le::AppendWord(m_bytes, static_cast<unsigned>(v)); }
+  void u32(long long v) { le::AppendDword(m_bytes, static_cast<unsigned>(v)); }
   void f32(double d) {
     float f = static_cast<float>(d);
     std::uint32_t bits;

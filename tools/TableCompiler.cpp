@@ -3,15 +3,13 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/LittleEndian.h"
 #include "tools/DataSource.h"
 
 std::string EncodeTable(const std::vector<std::vector<unsigned>>& rows) {
   std::string out;
   for (const auto& row : rows)
-    for (unsigned cell : row) {
-      out += static_cast<char>(cell & 0xFF);
-      out += static_cast<char>((cell >> 8) & 0xFF);
-    }
+    for (unsigned cell : row) le::AppendWord(out, cell);
   return out;
 }
 

@@ -5,18 +5,13 @@
 
 #include "forms/CSimpleStringItem.h"
 #include "platform/Cp1252.h"
+#include "platform/LittleEndian.h"
 #include "tools/DataSource.h"
 
 namespace {
 
-void PutWord(std::string& out, unsigned v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>((v >> 8) & 0xFF);
-}
-void PutDword(std::string& out, unsigned v) {
-  PutWord(out, v & 0xFFFF);
-  PutWord(out, v >> 16);
-}
+using le::AppendDword;
+using le::AppendWord;
 
 struct Item {
   bool multi = false;
@@ -104,21 +99,21 @@ Section ReadSection(const std::string& path) {
 }
 
 void PutSimple(std::string& out, const std::string& text, std::size_t size, bool scrambled) {
-  PutWord(out, static_cast<unsigned>(text.size()));
-  PutWord(out, static_cast<unsigned>(size));
+  AppendWord(out, static_cast<unsigned>(text.size()));
+  AppendWord(out, static_cast<unsigned>(size));
   for (char c : text)
     out += scrambled ? static_cast<char>(CSimpleStringItem::Scramble(static_cast<BYTE>(c))) : c;
 }
 
 std::string Copy(const Section& s, bool french) {
   std::string out;
-  PutWord(out, (french ? 16u : 8u) | (s.followsOutput ? 2u : 0u));
+  AppendWord(out, (french ? 16u : 8u) | (s.followsOutput ? 2u : 0u));
   out += static_cast<char>(s.name.size());
   out += s.name;
   int count = s.items.empty() ? 0 : s.items.rbegin()->first + 1;
   out += static_cast<char>(count);
-  PutWord(out, 0);
-  PutWord(out, 0);
+  AppendWord(out, 0);
+  AppendWord(out, 0);
   for (int i = 0; i < count; ++i) {
     auto it = s.items.find(i);
     if (it == s.items.end()) {  // a gap: an empty simple text
@@ -144,7 +139,7 @@ std::string Copy(const Section& s, bool french) {
     out += static_cast<char>(2);
     out += static_cast<char>(texts.size());
     out += static_cast<char>(item.capacity);
-    PutWord(out, static_cast<unsigned>(std::min<std::size_t>(longest, 0xFFFF)));
+    AppendWord(out, static_cast<unsigned>(std::min<std::size_t>(longest, 0xFFFF)));
     for (std::size_t k = 0; k < texts.size(); ++k)
       PutSimple(out, texts[k], std::max(item.english[k].size(), item.french[k].size()), false);
   }
@@ -165,7 +160,7 @@ std::string CompileTextStore(const std::vector<std::string>& sourceFiles) {
   if (sections.size() > 0xFFFF) throw SourceError(sourceFiles.back(), 0, "too many sections");
   std::sort(sections.begin(), sections.end(), [](const Section& a, const Section& b) { return a.name < b.name; });
   std::string index, body;
-  PutWord(index, static_cast<unsigned>(sections.size()));
+  AppendWord(index, static_cast<unsigned>(sections.size()));
   std::size_t offset = 2 + 39 * sections.size();
   for (const Section& s : sections) {
     std::string english = Copy(s, false);
@@ -173,8 +168,8 @@ std::string CompileTextStore(const std::vector<std::string>& sourceFiles) {
     std::string name = s.name;
     name.resize(31, '\0');
     index += name;
-    PutDword(index, static_cast<unsigned>(offset));
-    PutDword(index, static_cast<unsigned>(offset + english.size()));
+    AppendDword(index, static_cast<unsigned>(offset));
+    AppendDword(index, static_cast<unsigned>(offset + english.size()));
     offset += english.size() + french.size();
     body += english;
     body += french;
