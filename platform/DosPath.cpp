@@ -48,10 +48,39 @@ bool SameNameNoCase(const char* hostName, const std::string& name) {
   return Cp1252CompareNoCase(a, b) == 0;
 }
 
+// The host spellings found by scanning a folder, by folder and DOS name. Every path the
+// program opens repeats the same folders (the installation's, spelt in capitals), and each
+// scan reads the whole folder; a remembered spelling is used while it still exists.
+class ScanMemory {
+ public:
+  std::string Find(const std::string& folder, const std::string& name) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_found.find(Key(folder, name));
+    return it != m_found.end() ? it->second : std::string();
+  }
+  void Remember(const std::string& folder, const std::string& name, const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_found.size() >= kLimit) m_found.clear();
+    m_found[Key(folder, name)] = path;
+  }
+
+ private:
+  static constexpr std::size_t kLimit = 256;
+  static std::string Key(const std::string& folder, const std::string& name) { return folder + '\0' + name; }
+  std::mutex m_mutex;
+  std::map<std::string, std::string> m_found;
+};
+
+ScanMemory& Scans() {
+  static ScanMemory memory;
+  return memory;
+}
+
 // Finds name in folder without regard to case; the name as given when nothing matches.
 std::string ResolveComponent(const std::string& folder, const std::string& name) {
   std::string exact = folder == "/" ? "/" + name : folder + "/" + name;
   if (name == "." || name == ".." || Exists(exact)) return exact;
+  if (std::string known = Scans().Find(folder, name); !known.empty() && Exists(known)) return known;
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return exact;
   std::string found;
@@ -63,7 +92,9 @@ std::string ResolveComponent(const std::string& folder, const std::string& name)
   }
   ::closedir(dir);
   if (found.empty()) return exact;
-  return folder == "/" ? "/" + found : folder + "/" + found;
+  std::string path = folder == "/" ? "/" + found : folder + "/" + found;
+  Scans().Remember(folder, name, path);
+  return path;
 }
 
 std::string WithoutTrailingSlash(std::string path) {

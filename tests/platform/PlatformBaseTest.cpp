@@ -71,6 +71,19 @@ TEST(DosPath, DrivesMapAndNamesResolveWithoutRegardToCase) {
   EXPECT_EQ(MapModuleToHost("Q:\\DATA\\SPANWRIGHT.EXE"), tree.Path() + "/Data/Spanwright");
 }
 
+// A folder found by scanning is remembered, but only while it exists: renamed to another
+// spelling, the next lookup finds the new one.
+TEST(DosPath, AFolderRenamedSinceTheLastLookupIsFoundAgain) {
+  TempDir tree;
+  Put(tree, "Data/Bridge.f98", "x");
+  SetDriveMapping('q', tree.Path());
+  EXPECT_EQ(MapPathToHost("Q:\\DATA\\BRIDGE.F98"), tree.Path() + "/Data/Bridge.f98");
+  fs::rename(tree.File("Data"), tree.File("dAtA"));
+  EXPECT_EQ(MapPathToHost("Q:\\DATA\\BRIDGE.F98"), tree.Path() + "/dAtA/Bridge.f98");
+  fs::remove_all(tree.File("dAtA"));
+  EXPECT_EQ(MapPathToHost("Q:\\DATA\\BRIDGE.F98"), tree.Path() + "/DATA/BRIDGE.F98");
+}
+
 // Without a drive letter a path is on the drive that holds the current directory: relative
 // paths start from the current directory, rooted ones (\DATA) from that drive's root, and
 // ".." stops at that root.
