@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/SplashPicture.h"
 #include "app/SplashText.h"
 #include "platform/qt/QtWindows.h"
 
@@ -15,30 +16,9 @@ CFINOVARSplashWnd::CFINOVARSplashWnd()
 }
 
 QPixmap CFINOVARSplashWnd::ProgramPicture() {
-  // The splash picture is the program's own, not the resource library's: the window is
-  // built before any library is loaded. Drawn rather than stored, at 420 x 300.
-  QPixmap picture(420, 300);
-  QPainter p(&picture);
-  QLinearGradient sky(0, 0, 0, kTextTop);
-  sky.setColorAt(0, QColor(0, 0, 128));
-  sky.setColorAt(1, QColor(40, 80, 160));
-  p.fillRect(0, 0, 420, kTextTop, sky);
-  p.fillRect(0, kTextTop, 420, 300 - kTextTop, QColor(240, 240, 232));
-  p.setPen(QColor(255, 255, 206));
-  p.drawLine(0, kTextTop - 1, 420, kTextTop - 1);
-  QFont title("Arial");
-  title.setPixelSize(64);
-  title.setBold(true);
-  p.setFont(title);
-  p.setPen(Qt::white);
-  p.drawText(QRect(0, 60, 420, 90), Qt::AlignCenter, "FINOVAR");
-  QFont sub("Arial");
-  sub.setPixelSize(16);
-  p.setFont(sub);
-  p.setPen(QColor(255, 255, 206));
-  p.drawText(QRect(0, 150, 420, 40), Qt::AlignCenter, "Life insurance concepts");
-  p.end();
-  return picture;
+  // The program's own picture, not the resource library's: the window is built before any
+  // library is loaded. The build drew it; fromImage copies the pixels out of the program.
+  return QPixmap::fromImage(SplashPicture::Built());
 }
 
 BOOL CFINOVARSplashWnd::Create(const CString& text) {

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "app/SplashPicture.h"
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 
@@ -11,7 +12,7 @@ class CFINOVARSplashWnd : public QWidget {
  public:
   static constexpr int kBitmapId = 261;  // the program's own picture
   static constexpr int kDisplayMs = 2000;
-  static constexpr int kTextTop = 235;  // the text sits in the picture below this line
+  static constexpr int kTextTop = SplashPicture::kTextTop;  // the text sits below this line
 
   // Takes the owner line now; the window appears with Create.
   CFINOVARSplashWnd();

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -61,6 +62,15 @@ TEST_F(StartupTest, PlainStartReachesTheChooserWithTheConceptsByTitle) {
   const std::string splash = theApp.GetSplash()->Text().toStdString();
   EXPECT_EQ(splash.rfind("Registered to: ", 0), 0u) << splash;
   EXPECT_NE(splash.find("\nVersion "), std::string::npos) << splash;
+  // Its picture, as the build drew it: 420 x 300, navy at the top of the sky (0, 0, 128),
+  // the light band (240, 240, 232) below line 235, the white product name across the sky.
+  const QImage picture = CFINOVARSplashWnd::ProgramPicture().toImage();
+  ASSERT_EQ(picture.size(), QSize(420, 300));
+  EXPECT_EQ(picture.pixelColor(0, 0), QColor(0, 0, 128));
+  EXPECT_EQ(picture.pixelColor(10, 290), QColor(240, 240, 232));
+  int white = 0;
+  for (int x = 0; x < 420; ++x) white += picture.pixelColor(x, 105) == QColor(Qt::white) ? 1 : 0;
+  EXPECT_GT(white, 20);
   // Cancelling the first chooser ends the program: Exit is posted to the frame.
   EXPECT_TRUE(theApp.IsExitPosted());
   EXPECT_FALSE(g_bStartingUp);
