@@ -52,6 +52,8 @@ BOOL CNewConceptDlg::Create() {
   // A title wider than the list ends in an ellipsis; its tool tip shows it whole.
   m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_pList->setTextElideMode(Qt::ElideRight);
+  // Every row is one line of the same font: the list measures one row, not all of them.
+  m_pList->setUniformItemSizes(true);
   m_pDescription->setWordWrap(true);
   m_pDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   m_pDescription->setMargin(4);
