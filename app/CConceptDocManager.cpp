@@ -2,6 +2,7 @@
 
 #include "app/StartingUp.h"
 #include "platform/CFile.h"
+#include "platform/LittleEndian.h"
 #include "platform/MessageBox.h"
 
 const char* const CConceptDocManager::kOldVersionMessage =
@@ -22,7 +23,7 @@ BOOL CConceptDocManager::ReadVersionWord(const char* path, WORD& word) {
   if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) return FALSE;
   BYTE bytes[2] = {0, 0};
   try {
-    word = file.Read(bytes, 2) == 2 ? static_cast<WORD>(bytes[0] | (bytes[1] << 8)) : 0;
+    word = file.Read(bytes, 2) == 2 ? le::Word(bytes) : 0;
   } catch (const CFileException&) {
     word = 0;
   }

@@ -95,8 +95,6 @@ void CFINOVARApp::ReleaseAll() {
   }
   SetLanguageQuestions(nullptr);
   // A start without "Path" must not find the directories of an earlier one.
-  m_programDir = CFileSpec();
-  m_workDir = CFileSpec();
   AppDirectories::SetData("");
   AppDirectories::SetProgram("");
   AppDirectories::SetWork("");
@@ -139,8 +137,6 @@ BOOL CFINOVARApp::InitInstance() {
   if (path.IsEmpty()) {
     AfxMessageBox("ERROR: Could not access registry pathname", MB_OK | MB_ICONEXCLAMATION);
   } else {
-    m_programDir = CFileSpec();
-    m_programDir.SetDirectory(path);
     AppDirectories::SetData(path);  // g_dataDir
     AppDirectories::SetProgram(path);
   }
@@ -148,8 +144,6 @@ BOOL CFINOVARApp::InitInstance() {
   if (shortPath.IsEmpty()) {
     AfxMessageBox("ERROR: Could not access registry entry ShortPath", MB_OK | MB_ICONEXCLAMATION);
   } else {
-    m_workDir = CFileSpec();
-    m_workDir.SetDirectory(shortPath);
     AppDirectories::SetWork(shortPath);
   }
   m_nInsurerEdition = InsurerEditionFromName(GetProfileString(kProfileMachine, "InsurerEdition", "Generic"));
@@ -183,7 +177,7 @@ BOOL CFINOVARApp::InitInstance() {
 
   // 9. The resource library of the interface language, from the program directory.
   {
-    CFileSpec lib(m_programDir);
+    CFileSpec lib = AppDirectories::ProgramSpec();
     lib.SetParts(0, nullptr, ui == CStringTableFile::kFrench ? "French" : "English", "DLL", TRUE);
     m_hResourceLib = LoadLibraryA(lib.GetFullPath());
     if (m_hResourceLib == nullptr) {
@@ -218,7 +212,7 @@ BOOL CFINOVARApp::InitInstance() {
   m_nPreviewPages = GetProfileInt(kProfileUser, "PreviewPages", ProfileDefaults::kPreviewPages);
   m_strSavedHelpFilePath = m_strHelpFilePath;
   {
-    CFileSpec help(m_programDir);
+    CFileSpec help = AppDirectories::ProgramSpec();
     help.SetParts(0, nullptr, ui == CStringTableFile::kFrench ? "FrenchFINOVAR98ForWin32" : "FINOVAR98ForWin32",
                   "hlp", TRUE);
     m_strHelpFilePath = help.GetFullPath();

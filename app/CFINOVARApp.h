@@ -56,9 +56,7 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
   // The shell command was handled and the program is to end (the first chooser was cancelled).
   BOOL IsExitPosted() const { return m_bExitPosted; }
 
-  CFileSpec m_programDir;
   HINSTANCE m_hResourceLib = nullptr;
-  CFileSpec m_workDir;
   mutable CFINOVARProfile m_profile;  // the four keys
   HBRUSH m_hBrush = nullptr;
   HBITMAP m_hBitmap235 = nullptr;
