@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the program need.
-# Re-runnable: does nothing when every package is already there.
+# Re-runnable: does nothing when every package is already there. Recommended packages are
+# left out, so whatever a package only recommends and we need is named here (the outside
+# metafile reader's fonts, fonts-urw-base35).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
@@ -8,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libgl1-mesa-dev
   libyaml-cpp-dev
   fonts-liberation fontconfig
-  libwmf-bin xvfb libfreetype-dev libfontconfig-dev
+  libwmf-bin fonts-urw-base35 xvfb libfreetype-dev libfontconfig-dev
 )
 missing=()
 for p in "${packages[@]}"; do
