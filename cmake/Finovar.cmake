@@ -130,3 +130,26 @@ function(finovar_check_core_targets)
     endforeach()
   endforeach()
 endfunction()
+
+# Fails the configure step, and later the build, when an include runs against the layers
+# (cmake/Layers.cmake) or a core folder includes Qt.
+function(finovar_check_layers)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${script}
+    RESULT_VARIABLE status ERROR_VARIABLE problems)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${problems}")
+  endif()
+  include(${PROJECT_SOURCE_DIR}/cmake/Layers.cmake)
+  set(globs "")
+  foreach(layer ${FINOVAR_CORE_LAYERS} ${FINOVAR_INTERFACE_LAYERS})
+    list(APPEND globs ${PROJECT_SOURCE_DIR}/${layer}/*.h ${PROJECT_SOURCE_DIR}/${layer}/*.cpp)
+  endforeach()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${globs})
+  set(stamp ${CMAKE_BINARY_DIR}/layers-checked.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp} -P ${script}
+    DEPENDS ${sources} ${script} ${PROJECT_SOURCE_DIR}/cmake/Layers.cmake
+    COMMENT "Checking the direction of includes")
+  add_custom_target(finovar_layers ALL DEPENDS ${stamp})
+endfunction()

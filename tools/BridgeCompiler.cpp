@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/BridgeMessages.h"
-#include "app/CBridgeCaseData.h"
+#include "app/casedata/BridgeMessages.h"
+#include "app/casedata/CBridgeCaseData.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
 #include "platform/CFile.h"

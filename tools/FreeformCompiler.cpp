@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/CDocTextBuilder.h"
+#include "forms/output/CDocTextBuilder.h"
 #include "platform/CException.h"
 #include "platform/CFile.h"
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <map>
 
-#include "forms/CLayoutCell.h"
-#include "forms/CLayoutField.h"
-#include "forms/CLayoutHeading.h"
+#include "forms/stores/CLayoutCell.h"
+#include "forms/stores/CLayoutField.h"
+#include "forms/stores/CLayoutHeading.h"
 #include "platform/LittleEndian.h"
 #include "tools/DataSource.h"
 

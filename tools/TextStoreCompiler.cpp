@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "forms/CSimpleStringItem.h"
+#include "forms/stores/CSimpleStringItem.h"
 #include "platform/Cp1252.h"
 #include "platform/LittleEndian.h"
 #include "tools/DataSource.h"

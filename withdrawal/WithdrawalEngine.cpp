@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/CaseDataLayout.h"
+#include "app/casedata/CaseDataLayout.h"
 
 namespace Tapwell {
 

@@ -17,9 +17,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/InsurerEdition.h"
-#include "app/ProductKey.h"
-#include "forms/CRegKey.h"
+#include "app/casedata/InsurerEdition.h"
+#include "app/core/ProductKey.h"
+#include "forms/stores/CRegKey.h"
 #include "platform/DosPath.h"
 
 namespace fs = std::filesystem;

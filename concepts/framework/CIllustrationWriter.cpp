@@ -10,12 +10,18 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/CWmfPicture.h"
-#include "platform/CWmfPlayer.h"
+#include "concepts/framework/ComposerPage.h"
+#include "platform/gdi/CWmfPicture.h"
+#include "platform/gdi/CWmfPlayer.h"
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 
 CIllustrationWriter* g_pIllustrationWriter = nullptr;
+
+namespace {
+// Paragraphs and ledger tables print on the composer through the output layer's page.
+const bool g_pageInstalled = (SetReportPageSource(&GetComposerPage), true);
+}  // namespace
 
 namespace {
 

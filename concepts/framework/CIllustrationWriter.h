@@ -9,9 +9,9 @@
 #include "concepts/framework/CIllustrationStatusDlg.h"
 #include "concepts/framework/IIllustrationView.h"
 #include "concepts/framework/IllustrationHost.h"
-#include "forms/CFileSpec.h"
-#include "platform/CMetaFileDC.h"
-#include "platform/CReferenceDC.h"
+#include "forms/values/CFileSpec.h"
+#include "platform/gdi/CMetaFileDC.h"
+#include "platform/gdi/CReferenceDC.h"
 
 class CIllustrationWriter {
  public:

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/WinGdi.h"
+#include "platform/gdi/WinGdi.h"
 
 struct CIllustrationSettings {
   // Sub-key "Font" of the user key.

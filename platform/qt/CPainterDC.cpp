@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/CFontMetrics.h"
+#include "platform/gdi/CFontMetrics.h"
 #include "platform/Cp1252.h"
 #include "platform/qt/QtWindows.h"
 

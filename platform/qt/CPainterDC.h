@@ -6,7 +6,7 @@
 #pragma once
 #include <QPainter>
 
-#include "platform/CDC.h"
+#include "platform/gdi/CDC.h"
 
 class CPainterDC : public CDC {
  public:

@@ -8,8 +8,8 @@
 #include <QString>
 #include <string>
 
-#include "platform/GdiHandles.h"
-#include "platform/WinUser.h"
+#include "platform/win/GdiHandles.h"
+#include "platform/win/WinUser.h"
 
 class QWidget;
 

@@ -11,8 +11,8 @@
 #include <QString>
 #include <functional>
 
-#include "platform/Resources.h"
-#include "platform/WinUser.h"
+#include "platform/win/Resources.h"
+#include "platform/win/WinUser.h"
 
 class QMenu;
 class QMenuBar;

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "forms/CMoney.h"
-#include "forms/LanguageQuestions.h"
+#include "platform/AmountText.h"
+#include "platform/LanguageQuestions.h"
 #include "platform/AsciiCase.h"
-#include "platform/WinGdi.h"
+#include "platform/gdi/WinGdi.h"
 
 namespace widge {
 namespace {
@@ -164,8 +164,7 @@ DisplayMask DefaultMask(ValueKind kind, bool frenchUI) {
 std::string FormatNumber(double v, int decimals, bool group) {
   if (group && (decimals == 0 || decimals == 2)) {
     // The amounts' own formatter, so grouping and the out-of-range text match reports.
-    char buf[64];
-    return CMoney(v).Format(FALSE, buf, 0, decimals == 2, FALSE);
+    return FormatAmount(v, GetLanguageQuestions().IsFrenchUI(), decimals == 2, false);
   }
   char digits[400];
   std::snprintf(digits, sizeof digits, "%.*f", std::clamp(decimals, 0, 15), v);
@@ -176,13 +175,7 @@ std::string FormatNumber(double v, int decimals, bool group) {
     fraction = integer.substr(dot);
     integer.erase(dot);
   }
-  const char sep = GetLanguageQuestions().IsFrenchUI() ? ' ' : ',';
-  std::string grouped;
-  for (std::size_t i = 0; i < integer.size(); ++i) {
-    if (i > 0 && (integer.size() - i) % 3 == 0) grouped += sep;
-    grouped += integer[i];
-  }
-  return grouped + fraction;
+  return GroupDigits(integer, GetLanguageQuestions().IsFrenchUI() ? ' ' : ',') + fraction;
 }
 
 Shown FormatValue(const DisplayMask& mask, ValueKind kind, double value) {
@@ -196,8 +189,7 @@ Shown FormatValue(const DisplayMask& mask, ValueKind kind, double value) {
     return shown;
   }
   if (mask.money || mask.sections.empty()) {
-    char buf[64];
-    shown.text = CMoney(value).Format(FALSE, buf, 0, TRUE, kind == ValueKind::Currency);
+    shown.text = FormatAmount(value, GetLanguageQuestions().IsFrenchUI(), true, kind == ValueKind::Currency);
     shown.negative = value < 0.0;
     return shown;
   }

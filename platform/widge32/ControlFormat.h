@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/WinUser.h"
+#include "platform/win/WinUser.h"
 
 namespace widge {
 

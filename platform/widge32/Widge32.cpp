@@ -29,8 +29,8 @@
 #include <limits>
 #include <vector>
 
-#include "forms/LanguageQuestions.h"
-#include "platform/GdiHandles.h"
+#include "platform/LanguageQuestions.h"
+#include "platform/win/GdiHandles.h"
 #include "platform/MessageBox.h"
 #include "platform/OrdinalExports.h"
 #include "platform/qt/QtWindows.h"

@@ -3,7 +3,7 @@
 // The program reaches the library only through these (messages, and functions bound by
 // ordinal with GetProcAddress).
 #pragma once
-#include "platform/WinUser.h"
+#include "platform/win/WinUser.h"
 
 // Window classes.
 inline constexpr const char* kHStatClass = "HStat";

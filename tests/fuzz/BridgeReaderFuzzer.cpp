@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/BridgeFileLoad.h"
-#include "app/CInternalBridgeInfo.h"
-#include "forms/AppDirectories.h"
+#include "app/casedata/BridgeFileLoad.h"
+#include "app/casedata/CInternalBridgeInfo.h"
+#include "forms/stores/AppDirectories.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
 #include "platform/DosPath.h"

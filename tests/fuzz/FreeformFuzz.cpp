@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "forms/CDocTextFile.h"
+#include "forms/output/CDocTextFile.h"
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 #include "tests/support/DocumentationPlace.h"

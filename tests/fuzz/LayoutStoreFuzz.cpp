@@ -1,6 +1,6 @@
 // The layout store on arbitrary bytes: every entry found and walked through its accessors.
-#include "forms/CLayoutFile.h"
-#include "forms/CLayoutTableField.h"
+#include "forms/stores/CLayoutFile.h"
+#include "forms/stores/CLayoutTableField.h"
 #include "platform/MessageBox.h"
 #include "tests/fuzz/StoreFuzzSupport.h"
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "forms/CConceptRecord.h"
-#include "forms/CL_TABLE.h"
+#include "forms/records/CConceptRecord.h"
+#include "forms/records/CL_TABLE.h"
 #include "platform/CArchive.h"
 
 namespace {

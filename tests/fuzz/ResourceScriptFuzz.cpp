@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Resources.h"
+#include "platform/win/Resources.h"
 #include "tools/rc/ResourceScript.h"
 
 namespace {

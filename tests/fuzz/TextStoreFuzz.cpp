@@ -2,7 +2,7 @@
 // reload of both languages. It must give messages, never read out of bounds.
 #include <cstdio>
 
-#include "forms/CStringTableFile.h"
+#include "forms/stores/CStringTableFile.h"
 #include "platform/MessageBox.h"
 #include "tests/fuzz/StoreFuzzSupport.h"
 

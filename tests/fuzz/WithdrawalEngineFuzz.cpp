@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/CaseDataLayout.h"
+#include "app/casedata/CaseDataLayout.h"
 #include "withdrawal/WithdrawalEngine.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/CMetaFileDC.h"
-#include "platform/CWmfPicture.h"
-#include "platform/CWmfPlayer.h"
+#include "platform/gdi/CMetaFileDC.h"
+#include "platform/gdi/CWmfPicture.h"
+#include "platform/gdi/CWmfPlayer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CWmfPicture picture;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/CMetaFileDC.h"
+#include "platform/gdi/CMetaFileDC.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) return 2;

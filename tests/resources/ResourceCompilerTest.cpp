@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "app/BridgeMessages.h"
+#include "app/casedata/BridgeMessages.h"
 #include "platform/Cp1252.h"
-#include "platform/Resources.h"
+#include "platform/win/Resources.h"
 #include "tools/rc/ResourceScript.h"
 
 namespace {

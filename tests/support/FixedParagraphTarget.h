@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/IParagraphTarget.h"
+#include "forms/output/IParagraphTarget.h"
 
 class FixedParagraphTarget : public IParagraphTarget {
  public:

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "forms/InstalledData.h"
+#include "forms/stores/InstalledData.h"
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 #include "tests/support/TempDir.h"

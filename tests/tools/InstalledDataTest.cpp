@@ -6,9 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include "forms/CLayoutFile.h"
-#include "forms/CStringTableFile.h"
-#include "forms/CTableFile.h"
+#include "forms/stores/CLayoutFile.h"
+#include "forms/stores/CStringTableFile.h"
+#include "forms/stores/CTableFile.h"
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 #include "tests/support/TempDir.h"

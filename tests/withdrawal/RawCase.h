@@ -1,12 +1,12 @@
-// A case data object built as raw bytes at the positions of app/CaseDataLayout.h, with real
+// A case data object built as raw bytes at the positions of app/casedata/CaseDataLayout.h, with real
 // result columns: what the engine sees of the main program's object, and nothing more.
 #pragma once
 #include <cstring>
 #include <initializer_list>
 #include <vector>
 
-#include "app/CaseDataLayout.h"
-#include "forms/CL_VALUES.h"
+#include "app/casedata/CaseDataLayout.h"
+#include "forms/values/CL_VALUES.h"
 
 class RawCase {
  public:

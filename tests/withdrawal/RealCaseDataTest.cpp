@@ -1,9 +1,9 @@
 // The engine on the main program's own case data object, bound as a concept binds it.
 #include <gtest/gtest.h>
 
-#include "app/CInternalBridgeInfo.h"
+#include "app/casedata/CInternalBridgeInfo.h"
 #include "platform/DynamicLibrary.h"
-#include "tests/app/CaseDataFixture.h"
+#include "tests/app/casedata/CaseDataFixture.h"
 #include "tests/withdrawal/EngineFixture.h"
 #include "tests/withdrawal/WorkedExample.h"
 

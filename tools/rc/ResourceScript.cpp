@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "platform/Cp1252.h"
-#include "platform/Resources.h"
-#include "platform/WinUser.h"
+#include "platform/win/Resources.h"
+#include "platform/win/WinUser.h"
 
 namespace {
 
@@ -753,7 +753,7 @@ std::string WriteResourceLibrarySource(const std::vector<CompiledResource>& reso
   out << "// Written by the resource compiler; do not edit.\n"
          "#include <strings.h>\n\n"
          "#include \"platform/OrdinalExports.h\"\n"
-         "#include \"platform/ResourceDirectory.h\"\n\n"
+         "#include \"platform/win/ResourceDirectory.h\"\n\n"
          "namespace {\n";
   for (std::size_t i = 0; i < resources.size(); ++i) {
     out << "const unsigned char kData" << i << "[] = {";

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ResourceFormats.h"
+#include "platform/win/ResourceFormats.h"
 
 struct CompiledResource {
   WORD type = 0;

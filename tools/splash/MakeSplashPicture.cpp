@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "app/SplashPicture.h"
+#include "app/ui/SplashPicture.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     std::perror(argv[1]);
     return 1;
   }
-  std::fprintf(out, "// Written by finovar-splash-picture; do not edit.\n#include \"app/SplashPicture.h\"\n\n"
+  std::fprintf(out, "// Written by finovar-splash-picture; do not edit.\n#include \"app/ui/SplashPicture.h\"\n\n"
                     "const std::uint32_t SplashPicture::kPixels[SplashPicture::kWidth * SplashPicture::kHeight] = {\n");
   for (int y = 0; y < image.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));

@@ -1,3 +1,0 @@
-#include "app/StartingUp.h"
-
-BOOL g_bStartingUp = FALSE;

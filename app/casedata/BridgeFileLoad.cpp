@@ -1,0 +1,58 @@
+#include "app/casedata/BridgeFileLoad.h"
+
+#include <cerrno>
+#include <memory>
+
+#include "app/casedata/BridgeMessages.h"
+#include "forms/stores/AppDirectories.h"
+#include "platform/CArchive.h"
+#include "platform/CException.h"
+
+void ReadBridgeFile(CFile& file, CInternalBridgeInfo& into) {
+  // The record has a fixed size: a short file is refused as a whole before any field.
+  if (file.GetLength() - file.GetPosition() < kBridgeFileSize) throw CFINOVARException(kMsgBadFileSize);
+  CArchive ar(&file, CArchive::load, 4096);
+  try {
+    into.Serialize(ar);
+  } catch (const CArchiveException&) {
+    throw CFINOVARException(kMsgBadFileSize);
+  }
+  ar.Close();
+}
+
+CString GetBridgeFilePath() {
+  CFileSpec spec = AppDirectories::DataSpec();
+  spec.SetParts(0, nullptr, "BRIDGE", "f98", TRUE);
+  const char* path = spec.GetFullPath();
+  return CString(path != nullptr ? path : "BRIDGE.F98");
+}
+
+BOOL LoadBridgeFileFrom(const char* path, CInternalBridgeInfo*& live, CString& error) {
+  CFile file;
+  CFileException openError(CFileException::none, 0, path);
+  if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone, &openError)) {
+    // A file that is not there is said to be missing, not "found but could not be opened".
+    int id = openError.m_cause == CFileException::fileNotFound ? kMsgFileNotFound : kMsgFileNotOpened;
+    error = FormatBridgeMessage(id, path);
+    return FALSE;
+  }
+  auto fresh = std::make_unique<CInternalBridgeInfo>();
+  try {
+    ReadBridgeFile(file, *fresh);
+    file.Close();
+  } catch (const CFINOVARException& e) {
+    error = FormatBridgeMessage(e.GetMessageId(), path);
+    return FALSE;
+  } catch (const CException&) {
+    error = FormatBridgeMessage(kMsgFileNotOpened, path);
+    return FALSE;
+  }
+  if (live == nullptr) live = fresh.release();
+  else live->CopyCaseFrom(*fresh);
+  return TRUE;
+}
+
+BOOL LoadBinaryBridgeFile(CString& error) {
+  CString path = GetBridgeFilePath();
+  return LoadBridgeFileFrom(path, g_pBridgeInfo, error);
+}

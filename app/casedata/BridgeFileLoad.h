@@ -1,0 +1,23 @@
+// Loading the binary bridge file into the case data. A load reads into a fresh object and
+// replaces the contents of the live one only when the whole file was accepted, so a
+// refused file changes nothing.
+#pragma once
+#include "app/casedata/CInternalBridgeInfo.h"
+#include "platform/CFile.h"
+#include "platform/CString.h"
+
+constexpr long long kBridgeFileSize = 10329;
+
+// Reads one bridge record from the start of an open file. Throws CFINOVARException with
+// the id of the first refused field; a file shorter than a record gives 61236.
+void ReadBridgeFile(CFile& file, CInternalBridgeInfo& into);
+
+// The bridge file of the data directory: BRIDGE.F98 (names resolve without regard to case).
+CString GetBridgeFilePath();
+
+// Loads path into live, creating it when null. TRUE on success; otherwise error holds the
+// message text to show and live is as it was.
+BOOL LoadBridgeFileFrom(const char* path, CInternalBridgeInfo*& live, CString& error);
+
+// The application's binary load: the data directory's bridge file into g_pBridgeInfo.
+BOOL LoadBinaryBridgeFile(CString& error);

@@ -1,0 +1,26 @@
+// The case data of one client illustration: the one global object g_pBridgeInfo of the
+// main program, refilled by every bridge-file load and concept-document open.
+// The object's first bytes are the class-dispatch pointer (CObject); the packed members
+// follow directly (CBridgeCaseData), where the withdrawal engine reads them by position.
+#pragma once
+#include "app/casedata/CBridgeCaseData.h"
+#include "forms/stores/CTableFile.h"
+#include "platform/CObject.h"
+
+class CInternalBridgeInfo : public CObject, public CBridgeCaseData {
+  DECLARE_SERIAL(CInternalBridgeInfo)
+ public:
+  // The defaults of a new case; opens the "NCPI" table (32 columns) from the program
+  // directory and creates the twelve yearly columns.
+  CInternalBridgeInfo();
+  ~CInternalBridgeInfo() override;
+  CInternalBridgeInfo(const CInternalBridgeInfo&) = delete;
+  CInternalBridgeInfo& operator=(const CInternalBridgeInfo&) = delete;
+
+  // The bridge-file record; a load ends with AnalyseLoadedData.
+  void Serialize(CArchive& ar) override;
+
+  static constexpr int kNcpiColumns = 32;
+};
+
+extern CInternalBridgeInfo* g_pBridgeInfo;

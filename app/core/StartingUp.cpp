@@ -1,0 +1,3 @@
+#include "app/core/StartingUp.h"
+
+BOOL g_bStartingUp = FALSE;

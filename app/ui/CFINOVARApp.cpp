@@ -1,0 +1,357 @@
+#include "app/ui/CFINOVARApp.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFileDialog>
+
+#include "app/casedata/BridgeFileLoad.h"
+#include "app/ui/CFINOVARSplashWnd.h"
+#include "app/casedata/CInternalBridgeInfo.h"
+#include "app/ui/CMainFrame.h"
+#include "app/ui/CNewConceptDlg.h"
+#include "app/core/ConceptTable.h"
+#include "app/core/ProductKey.h"
+#include "app/core/ProfileDefaults.h"
+#include "app/core/SplashText.h"
+#include "app/core/StartingUp.h"
+#include "forms/stores/AppDirectories.h"
+#include "forms/output/CDocTextFile.h"
+#include "forms/stores/CLayoutFile.h"
+#include "forms/stores/CStringTableFile.h"
+#include "forms/output/DocumentationLocations.h"
+#include "forms/stores/InstalledData.h"
+#include "forms/binders/UI_CONTROL.h"
+#include "forms/binders/WidgeLibrary.h"
+#include "platform/DosPath.h"
+#include "platform/MessageBox.h"
+#include "platform/win/Resources.h"
+#include "platform/qt/QtWindows.h"
+
+CFINOVARApp theApp;
+
+const char* const CFINOVARApp::kNotInstalledMessage =
+    "FINOVAR is not installed for this user on this computer: its registry keys were not found.\n\n"
+    "Run finovar-setup in the FINOVAR folder, then start FINOVAR again.";
+
+namespace {
+
+constexpr UINT kIdFileNew = 57600;
+constexpr UINT kIdFileOpen = 57601;
+constexpr UINT kIdAppExit = 57665;
+constexpr UINT kIdMainFrame = 150;
+
+const char* TextOf(const CStringTable* table, int index) { return table != nullptr ? table->GetString(index) : ""; }
+
+}  // namespace
+
+CFINOVARApp::CFINOVARApp() {
+  // The shell's way of opening a web page here is xdg-open; the two web commands need it.
+  m_bWebBrowser = access("/usr/bin/xdg-open", X_OK) == 0 ? TRUE : FALSE;
+}
+
+CFINOVARApp::~CFINOVARApp() {
+  // Reached without ExitInstance only when the process ends abruptly (the display went
+  // away): the windows are left to the system then, since the toolkit may be half gone.
+  (void)m_pSplash.release();
+  if (m_pMainWnd == m_pMainFrame) m_pMainWnd = nullptr;
+  m_pMainFrame = nullptr;
+  ReleaseAll();
+}
+
+void CFINOVARApp::ReleaseAll() {
+  m_pSplash.reset();
+  if (m_pMainFrame != nullptr) {
+    if (m_pMainWnd == m_pMainFrame) m_pMainWnd = nullptr;
+    delete m_pMainFrame;
+    m_pMainFrame = nullptr;
+  }
+  delete m_pDocManager;
+  m_pDocManager = nullptr;
+  CConceptDocTemplate::s_openRequests.clear();
+  m_profile.Close();
+  delete g_pDocTextFile;
+  g_pDocTextFile = nullptr;
+  m_pFreeformText = nullptr;
+  delete g_pBridgeInfo;
+  g_pBridgeInfo = nullptr;
+  SetInstalledStores(nullptr, nullptr);
+  m_pIdstApp = m_pIdstError = m_pIdstOutput = m_pIdstWindowsText = nullptr;
+  m_pTextStore.reset();
+  m_pLayoutStore.reset();
+  for (HBITMAP b : m_sharedBitmaps) DeleteBitmap(b);
+  m_sharedBitmaps.clear();
+  if (m_hBitmap235 != nullptr) DeleteBitmap(m_hBitmap235);
+  m_hBitmap235 = nullptr;
+  UI_CONTROL::SetSharedBrushes(nullptr, nullptr);
+  for (HBRUSH* b : {&m_hBrush, &m_hNavyBrush, &m_hBtnFaceBrush}) {
+    if (*b != nullptr) DeleteBrush(*b);
+    *b = nullptr;
+  }
+  if (m_hResourceLib != nullptr) {
+    if (AfxGetResourceHandle() == m_hResourceLib) AfxSetResourceHandle(nullptr);
+    FreeLibrary(m_hResourceLib);
+    m_hResourceLib = nullptr;
+  }
+  SetLanguageQuestions(nullptr);
+  // A start without "Path" must not find the directories of an earlier one.
+  AppDirectories::SetData("");
+  AppDirectories::SetProgram("");
+  AppDirectories::SetWork("");
+  m_bExitPosted = FALSE;
+}
+
+CStringTable* CFINOVARApp::LoadSection(const char* name, int language) {
+  const int index = m_pTextStore->Load(name, language);
+  return index >= 0 ? m_pTextStore->GetTable(index) : nullptr;
+}
+
+BOOL CFINOVARApp::InitInstance() {
+  ReleaseAll();
+  RestoreConceptTableOrder();
+
+  // 1. Starting up; the splash window takes its owner line now and appears later.
+  g_bStartingUp = TRUE;
+  m_pSplash = std::make_unique<CFINOVARSplashWnd>();
+
+  // 2. The command line.
+  CFINOVARCommandLineInfo cmdInfo;
+  cmdInfo.ParseCommandLine(m_argc, m_argv);
+  m_bLanguageOnCommandLine = cmdInfo.m_nLanguage >= 0 ? TRUE : FALSE;
+  m_nCommandLineLanguage = m_bLanguageOnCommandLine ? cmdInfo.m_nLanguage : 0;
+  m_bHiddenMode = cmdInfo.m_bHiddenMode;
+  m_profile.SetCommandLineLanguage(m_bLanguageOnCommandLine, m_nCommandLineLanguage);
+  SetLanguageQuestions(this);
+
+  // 3. The product keys: both must exist; the user key's two sub-keys are made when missing.
+  if (!m_profile.Open(kProductKeyPath)) {
+    AfxMessageBox(kNotInstalledMessage, MB_OK | MB_ICONSTOP);
+    return FALSE;
+  }
+  // 4. The framework's own settings ("BarStates") lie under the same user key.
+  SetRegistryKey(kFrameworkRegistryKey);
+
+  // 5. The directories and the insurer edition.
+  CString path = GetProfileString(kProfileMachine, "Path", nullptr);
+  CString shortPath;
+  if (path.IsEmpty()) {
+    AfxMessageBox("ERROR: Could not access registry pathname", MB_OK | MB_ICONEXCLAMATION);
+  } else {
+    AppDirectories::SetData(path);  // g_dataDir
+    AppDirectories::SetProgram(path);
+  }
+  shortPath = GetProfileString(kProfileMachine, "ShortPath", nullptr);
+  if (shortPath.IsEmpty()) {
+    AfxMessageBox("ERROR: Could not access registry entry ShortPath", MB_OK | MB_ICONEXCLAMATION);
+  } else {
+    AppDirectories::SetWork(shortPath);
+  }
+  m_nInsurerEdition = InsurerEditionFromName(GetProfileString(kProfileMachine, "InsurerEdition", "Generic"));
+  SetInsurerEdition(m_nInsurerEdition);
+
+  // 6. The layout store, then the text store; the program cannot run without them.
+  m_pLayoutStore = std::make_unique<CLayoutFile>("FINOVAR.WCR");
+  m_pTextStore = std::make_unique<CStringTableFile>("FINOVAR.WCT");
+  for (CIndexedFile* store : {static_cast<CIndexedFile*>(m_pLayoutStore.get()),
+                              static_cast<CIndexedFile*>(m_pTextStore.get())}) {
+    if (!store->IsOpen()) {
+      AfxMessageBox(store->GetErrorText(), MB_OK | MB_ICONSTOP);
+      return FALSE;
+    }
+  }
+  SetInstalledStores(m_pTextStore.get(), m_pLayoutStore.get());
+
+  // 7. The application texts in the interface language, and the splash window.
+  const int ui = IsFrenchUI() ? CStringTableFile::kFrench : CStringTableFile::kEnglish;
+  m_pIdstApp = LoadSection("IDST_APP", ui);
+  m_pSplash->Create(SplashText(m_pSplash->GetOwnerLine(), AppText(1), AppText(5), AppText(4), AppText(6)));
+
+  // 8. Messages and Windows texts follow the interface; report texts follow the output
+  // language unless the command line named a language.
+  m_pIdstError = LoadSection("IDST_ERROR", ui);
+  const int output = m_bLanguageOnCommandLine ? ui : (IsFrenchOutput() ? CStringTableFile::kFrench
+                                                                         : CStringTableFile::kEnglish);
+  m_pIdstOutput = LoadSection("IDST_OUTPUT", output);
+  m_pIdstWindowsText = LoadSection("IDST_WINDOWS_VERSION_TEXT", ui);
+  m_profile.SetOutputTexts([this](int i) { return OutputText(i); });
+
+  // 9. The resource library of the interface language, from the program directory.
+  {
+    CFileSpec lib = AppDirectories::ProgramSpec();
+    lib.SetParts(0, nullptr, ui == CStringTableFile::kFrench ? "French" : "English", "DLL", TRUE);
+    m_hResourceLib = LoadLibraryA(lib.GetFullPath());
+    if (m_hResourceLib == nullptr) {
+      AfxMessageBox(FormatSystemMessage(GetLastError()).c_str(), MB_OK | MB_ICONINFORMATION, "GetLastError");
+      AfxMessageBox("Failed to load resources!", MB_OK | MB_ICONEXCLAMATION);
+    } else {
+      AfxSetResourceHandle(m_hResourceLib);
+    }
+  }
+
+  // 10. The brushes of the concept forms; the documentation paragraphs.
+  m_hNavyBrush = CreateSolidBrush(RGB(0, 0, 128));
+  m_hBtnFaceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+  UI_CONTROL::SetSharedBrushes(m_hNavyBrush, m_hBtnFaceBrush);
+  delete g_pBridgeInfo;
+  g_pBridgeInfo = nullptr;
+  SetGenericDocumentationFlag(GetProfileString(kProfileMachine, "GenericDocumentationFlag", "").ToStdString());
+  g_pDocTextFile = new CDocTextFile("FREEFORM", CDocTextFile::kReportLanguage);
+  m_pFreeformText = g_pDocTextFile;
+
+  // 11. (There is no OLE here.) 12. The data directory becomes the current directory.
+  if (!path.IsEmpty()) {
+    const std::string host = MapPathToHost(path.ToStdString());
+    if (host.empty() || chdir(host.c_str()) != 0)
+      std::fprintf(stderr, "FINOVAR: cannot make %s the current directory\n", path.GetString());
+  }
+
+  // 13. The standard window classes (what the dialogs of the resource library are made of).
+  RegisterStandardWindowClasses();
+
+  // 14. The framework's profile settings. 15. The help file of the interface language.
+  m_nPreviewPages = GetProfileInt(kProfileUser, "PreviewPages", ProfileDefaults::kPreviewPages);
+  m_strSavedHelpFilePath = m_strHelpFilePath;
+  {
+    CFileSpec help = AppDirectories::ProgramSpec();
+    help.SetParts(0, nullptr, ui == CStringTableFile::kFrench ? "FrenchFINOVAR98ForWin32" : "FINOVAR98ForWin32",
+                  "hlp", TRUE);
+    m_strHelpFilePath = help.GetFullPath();
+  }
+
+  // 16. The outside control library (the buttons, statics, spins and edits of the
+  // dialogs), then the shared pictures of the resource library.
+  InitialiseWidgeLibrary();
+  LoadSharedBitmaps();
+
+  // 17. The bridge file: the program cannot run on a case it could not read.
+  if (!LoadBridgeFile(1)) {
+    AfxMessageBox(m_strBridgeError, MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+  }
+
+  // 18. The concept templates, sorted by title, then the chart template.
+  auto name = [this](int i) { return WindowsText(i); };
+  SortConceptTable(name);
+  for (const CONCEPT_ENTRY* row = g_ConceptTable; row->m_nConceptIndex != -1; ++row) {
+    if (row->IsEmpty()) continue;
+    if ((row->m_nFlags & kConceptHiddenOnly) && !m_bHiddenMode) continue;
+    AddDocTemplate(new CConceptDocTemplate(kIdMainFrame, "CConceptDoc", "CChildFrame", row->m_lpszViewClass,
+                                           row->m_nConceptIndex, row, name));
+  }
+  AddDocTemplate(new CConceptDocTemplate(kIdMainFrame, "CConceptDoc", "CChartFrame", "CChartView",
+                                         kChartConceptIndex, nullptr, name));
+
+  // 20. The main frame from resource 150.
+  m_pMainFrame = new CMainFrame;
+  if (!m_pMainFrame->LoadFrame(kIdMainFrame)) {
+    delete m_pMainFrame;
+    m_pMainFrame = nullptr;
+    return FALSE;
+  }
+  m_pMainWnd = m_pMainFrame;
+  m_pMainFrame->SetCommandHandler(kIdFileNew, [this] { OnFileNew(); });
+  m_pMainFrame->SetCommandHandler(kIdFileOpen, [this] { OnFileOpen(); });
+  m_pMainFrame->SetCommandHandler(kIdAppExit, [this] { m_pMainFrame->close(); });
+
+  // 23. The shell command: a plain start shows the chooser.
+  if (!ProcessShellCommand(cmdInfo)) {
+    AfxMessageBox("ProcessShellCommand failed", MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+  }
+
+  // 25. The capital-gains inclusion rate. 26. The frame, maximised when it was last time.
+  m_dCapGainsIncRate = ParseCapGainsIncRate(
+      GetProfileString(kProfileUser, "CapGainsIncRate", ProfileDefaults::kCapGainsIncRate));
+  if (GetProfileInt(kProfileUser, "IsMaximized", ProfileDefaults::kIsMaximized) != 0)
+    m_pMainFrame->showMaximized();
+  else
+    m_pMainFrame->show();
+  g_bStartingUp = FALSE;
+  return TRUE;
+}
+
+int CFINOVARApp::ExitInstance() {
+  if (m_profile.IsOpen() && m_nPreviewPages != 0)
+    WriteProfileInt(kProfileUser, "PreviewPages", m_nPreviewPages);
+  m_strHelpFilePath = m_strSavedHelpFilePath;
+  const int code = m_nExitCode;
+  ReleaseAll();
+  return code;
+}
+
+CString CFINOVARApp::GetProfileString(int key, const char* name, const char* defaultValue) {
+  return m_profile.GetProfileString(key, name, defaultValue);
+}
+int CFINOVARApp::GetProfileInt(int key, const char* name, int defaultValue) {
+  return m_profile.GetProfileInt(key, name, defaultValue);
+}
+BOOL CFINOVARApp::IsProfileString(int key, const char* name, const char* text) {
+  return m_profile.IsProfileString(key, name, text);
+}
+void CFINOVARApp::WriteProfileString(int key, const char* name, const char* value) {
+  m_profile.WriteProfileString(key, name, value);
+}
+void CFINOVARApp::WriteProfileInt(int key, const char* name, int value) { m_profile.WriteProfileInt(key, name, value); }
+bool CFINOVARApp::IsFrenchUI() const { return m_profile.IsFrenchUI() != FALSE; }
+bool CFINOVARApp::IsFrenchOutput() const { return m_profile.IsFrenchOutput() != FALSE; }
+void CFINOVARApp::FormatLongDate(const CTime& time, CString& out) { m_profile.FormatLongDate(time, out); }
+
+const char* CFINOVARApp::AppText(int index) const { return TextOf(m_pIdstApp, index); }
+const char* CFINOVARApp::ErrorText(int index) const { return TextOf(m_pIdstError, index); }
+const char* CFINOVARApp::OutputText(int index) const { return TextOf(m_pIdstOutput, index); }
+const char* CFINOVARApp::WindowsText(int index) const { return TextOf(m_pIdstWindowsText, index); }
+
+BOOL CFINOVARApp::LoadBridgeFile(int format) {
+  // Only the binary form is read at start-up and after the editor; the old text form
+  // has no reader in this program.
+  if (format != 1) return FALSE;
+  return LoadBinaryBridgeFile(m_strBridgeError);
+}
+
+void CFINOVARApp::LoadSharedBitmaps() {
+  HINSTANCE res = AfxGetResourceHandle();
+  if (res == nullptr) return;
+  m_hBitmap235 = LoadBitmapResource(res, 235);
+  m_hBrush = m_hBitmap235 != nullptr ? CreatePatternBrush(m_hBitmap235) : nullptr;
+  for (UINT id : kIdSharedBitmaps) m_sharedBitmaps.push_back(LoadBitmapResource(res, id));
+}
+
+void CFINOVARApp::AddDocTemplate(CDocTemplate* tmpl) { CWinApp::AddDocTemplate(tmpl); }
+
+int CFINOVARApp::RunChooser(const std::vector<CConceptDocTemplate*>& templates, CConceptDocTemplate*& chosen,
+                            CString& samplePath) {
+  CNewConceptDlg dlg(templates, m_pMainFrame);
+  const int result = dlg.DoModal();
+  chosen = dlg.m_pSelectedTemplate;
+  samplePath = dlg.m_strSamplePath;
+  return result;
+}
+
+BOOL CFINOVARApp::PromptFileName(const FilePrompt& prompt, CString& name) {
+  QFileDialog dialog(m_pMainFrame, FromAnsi(prompt.title.ToStdString()));
+  dialog.setAcceptMode(prompt.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(prompt.open && (prompt.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                                       : QFileDialog::AnyFile);
+  if (!(prompt.flags & OFN_OVERWRITEPROMPT) || prompt.open) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  QStringList filters;
+  for (const auto& [label, pattern] : prompt.filters)
+    filters << QString("%1 (%2)").arg(FromAnsi(label), QString::fromStdString(pattern));
+  dialog.setNameFilters(filters);
+  if (prompt.filterIndex >= 1 && prompt.filterIndex <= filters.size()) dialog.selectNameFilter(filters[prompt.filterIndex - 1]);
+  dialog.setDefaultSuffix(QString::fromStdString(prompt.defaultExt));
+  if (!name.IsEmpty()) dialog.selectFile(FromAnsi(name.ToStdString()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return FALSE;
+  name = ToAnsi(dialog.selectedFiles().front()).c_str();
+  return TRUE;
+}
+
+void CFINOVARApp::PostExit() {
+  m_bExitPosted = TRUE;
+  if (m_pMainFrame != nullptr) m_pMainFrame->PostCommand(kIdAppExit);
+}
+
+CString CFINOVARApp::LoadString(UINT id) {
+  CString text;
+  ::LoadString(text, id);
+  return text;
+}

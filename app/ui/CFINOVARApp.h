@@ -1,0 +1,110 @@
+// The main program's application object: the start-up in its fixed order, the settings
+// operations, the text sections in use and everything else that lives for the whole run.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "app/core/CConceptDocManager.h"
+#include "app/core/CFINOVARCommandLineInfo.h"
+#include "app/core/CFINOVARProfile.h"
+#include "app/ui/CWinApp.h"
+#include "app/casedata/InsurerEdition.h"
+#include "forms/values/CFileSpec.h"
+#include "platform/LanguageQuestions.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/win/GdiHandles.h"
+#include "platform/gdi/WinGdi.h"
+
+class CDocTextFile;
+class CFINOVARSplashWnd;
+class CLayoutFile;
+class CMainFrame;
+class CStringTable;
+class CStringTableFile;
+
+class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptShell {
+ public:
+  CFINOVARApp();
+  ~CFINOVARApp() override;
+
+  BOOL InitInstance() override;
+  int ExitInstance() override;
+
+  // Settings (ProfileKey 0 machine, 1 user, 2 "Font", 3 "Recent File List").
+  CString GetProfileString(int key, const char* name, const char* defaultValue);
+  int GetProfileInt(int key, const char* name, int defaultValue);
+  BOOL IsProfileString(int key, const char* name, const char* text);
+  void WriteProfileString(int key, const char* name, const char* value);
+  void WriteProfileInt(int key, const char* name, int value);
+  bool IsFrenchUI() const override;
+  bool IsFrenchOutput() const override;
+  void FormatLongDate(const CTime& time, CString& out);
+
+  // The binary bridge file (format 1) into the case data; FALSE with m_strBridgeError set.
+  BOOL LoadBridgeFile(int format);
+  void LoadSharedBitmaps();
+  void AddDocTemplate(CDocTemplate* tmpl) override;
+
+  // A text of a section in use; "" while the section is not loaded.
+  const char* AppText(int index) const;
+  const char* ErrorText(int index) const;
+  const char* OutputText(int index) const;
+  const char* WindowsText(int index) const;
+
+  CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+  CFINOVARSplashWnd* GetSplash() const { return m_pSplash.get(); }
+  // The shell command was handled and the program is to end (the first chooser was cancelled).
+  BOOL IsExitPosted() const { return m_bExitPosted; }
+
+  HINSTANCE m_hResourceLib = nullptr;
+  mutable CFINOVARProfile m_profile;  // the four keys
+  HBRUSH m_hBrush = nullptr;
+  HBITMAP m_hBitmap235 = nullptr;
+  std::vector<HBITMAP> m_sharedBitmaps;  // the 28 pictures of the large toolbar and the tabs
+  CString m_strBridgeError;
+  BOOL m_bWebBrowser = FALSE;
+  CStringTable* m_pIdstApp = nullptr;
+  CStringTable* m_pIdstError = nullptr;
+  CStringTable* m_pIdstOutput = nullptr;
+  CStringTable* m_pIdstWindowsText = nullptr;
+  double m_dCapGainsIncRate = 0.5;
+  InsurerEdition m_nInsurerEdition = InsurerEdition::Generic;
+  BOOL m_bLanguageOnCommandLine = FALSE;
+  int m_nCommandLineLanguage = 0;
+  BOOL m_bHiddenMode = FALSE;
+  CDocTextFile* m_pFreeformText = nullptr;
+  HBRUSH m_hNavyBrush = nullptr;
+  HBRUSH m_hBtnFaceBrush = nullptr;
+  int m_nPreviewPages = 0;
+
+  static constexpr UINT kIdSharedBitmaps[28] = {200, 201, 202, 203, 204, 205, 206, 207, 208, 209,
+                                                210, 211, 212, 213, 214, 215, 264, 265, 252, 266,
+                                                267, 230, 233, 270, 243, 244, 245, 246};
+  static const char* const kNotInstalledMessage;
+
+ protected:
+  CDocManager* CreateDocManager() override { return new CConceptDocManager(this); }
+
+ private:
+  // IConceptShell: what the document manager asks of the user interface.
+  int RunChooser(const std::vector<CConceptDocTemplate*>& templates, CConceptDocTemplate*& chosen,
+                 CString& samplePath) override;
+  BOOL PromptFileName(const FilePrompt& prompt, CString& name) override;
+  void PostExit() override;
+  CString LoadString(UINT id) override;
+  int ActiveConceptIndex() override { return -1; }
+  BOOL OpenDocumentFile(const char* path) override { return CWinApp::OpenDocumentFile(path); }
+
+  // Lets go of everything a start made, so that another start begins afresh.
+  void ReleaseAll();
+  CStringTable* LoadSection(const char* name, int language);
+
+  std::unique_ptr<CFINOVARSplashWnd> m_pSplash;
+  std::unique_ptr<CLayoutFile> m_pLayoutStore;
+  std::unique_ptr<CStringTableFile> m_pTextStore;
+  CMainFrame* m_pMainFrame = nullptr;
+  BOOL m_bExitPosted = FALSE;
+  CString m_strSavedHelpFilePath;
+};
+
+extern CFINOVARApp theApp;

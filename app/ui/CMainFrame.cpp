@@ -1,0 +1,131 @@
+#include "app/ui/CMainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "platform/win/Resources.h"
+#include "platform/qt/QtWindows.h"
+#include "platform/qt/ResourceLoader.h"
+
+namespace {
+constexpr UINT kIdViewStatusBar = 59393;
+
+// Every action of a widget tree that carries a command id.
+void Collect(QWidget* w, std::multimap<UINT, QAction*>& into) {
+  for (QAction* a : w->actions()) {
+    const QVariant id = a->property(kCommandProperty);
+    if (id.isValid()) into.emplace(id.toUInt(), a);
+    if (a->menu() != nullptr) Collect(a->menu(), into);
+  }
+}
+}  // namespace
+
+CMainFrame::CMainFrame() {
+  setWindowTitle("FINOVAR");
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+BOOL CMainFrame::LoadFrame(UINT idResource) {
+  HINSTANCE res = AfxGetResourceHandle();
+  m_menu = res ? LoadMenuTemplate(res, idResource) : std::nullopt;
+  if (!m_menu) return FALSE;
+  m_keyTable = LoadAcceleratorTable(res, idResource);
+
+  if (HBITMAP icon = LoadBitmapResource(res, idResource, RT_ICON)) {
+    QPixmap pixmap = PixmapFromBitmap(icon);
+    if (!pixmap.isNull()) setWindowIcon(QIcon(pixmap));
+    DeleteBitmap(icon);
+  }
+  SetCommandHandler(kIdViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
+  return TRUE;
+}
+
+void CMainFrame::BuildWidgets() const {
+  if (m_menu) const_cast<CMainFrame*>(this)->BuildWidgetsNow();
+}
+
+void CMainFrame::BuildWidgetsNow() {
+  const MenuTemplate menu = std::move(*m_menu);
+  m_menu.reset();
+  const CommandHandler handler = [this](UINT id) { OnCommand(id); };
+  setMenuBar(BuildMenuBar(menu, handler, this));
+  Collect(menuBar(), m_actions);
+  for (auto& [id, action] : m_actions)
+    if (!action->isEnabled()) action->setProperty("finovarGrayed", true);
+  // The keys: the accelerator table binds them, the menus only show them.
+  if (m_keyTable)
+    for (QAction* a : BuildAccelerators(*m_keyTable, this, handler)) m_keys.emplace(a->property(kCommandProperty).toUInt(), a);
+  m_keyTable.reset();
+
+  // One pane; the framework's idle message shows as an empty text.
+  m_pStatusText = new QLabel(this);
+  QFont bold("Arial");
+  bold.setPixelSize(12);
+  bold.setBold(true);
+  m_pStatusText->setFont(bold);
+  statusBar()->addWidget(m_pStatusText, 1);
+  if (QAction* a = FindCommandAction(kIdViewStatusBar)) {
+    a->setCheckable(true);
+    a->setChecked(true);
+  }
+  UpdateCommandStates();
+}
+
+void CMainFrame::setVisible(bool visible) {
+  if (visible) BuildWidgets();
+  QMainWindow::setVisible(visible);
+}
+
+QLabel* CMainFrame::StatusText() const {
+  BuildWidgets();
+  return m_pStatusText;
+}
+
+void CMainFrame::SetCommandHandler(UINT id, std::function<void()> handler) {
+  m_handlers[id] = std::move(handler);
+  UpdateCommandStates();
+}
+
+BOOL CMainFrame::OnCommand(UINT id) {
+  auto it = m_handlers.find(id);
+  if (it == m_handlers.end()) return FALSE;
+  auto handler = it->second;  // the handler may replace itself
+  handler();
+  if (QAction* a = FindCommandAction(kIdViewStatusBar)) a->setChecked(statusBar()->isVisible());
+  return TRUE;
+}
+
+void CMainFrame::PostCommand(UINT id) {
+  QMetaObject::invokeMethod(this, [this, id] { OnCommand(id); }, Qt::QueuedConnection);
+}
+
+QAction* CMainFrame::FindCommandAction(UINT id) const {
+  BuildWidgets();
+  auto it = m_actions.find(id);
+  return it != m_actions.end() ? it->second : nullptr;
+}
+
+QAction* CMainFrame::FindKeyAction(UINT id) const {
+  BuildWidgets();
+  auto it = m_keys.find(id);
+  return it != m_keys.end() ? it->second : nullptr;
+}
+
+void CMainFrame::UpdateCommandStates() {
+  for (auto* actions : {&m_actions, &m_keys})
+    for (auto& [id, action] : *actions)
+      action->setEnabled(m_handlers.count(id) != 0 && !action->property("finovarGrayed").toBool());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  event->accept();
+  // The splash window may still be up: closing the frame ends the program all the same.
+  QApplication::quit();
+}

@@ -1,9 +1,0 @@
-#include "forms/CLayoutCell.h"
-
-#include "forms/StoreInput.h"
-
-void CLayoutCell::SetPlacement(const BYTE* placement) {
-  m_fRight = store::Float(placement);
-  m_fWidth = store::Float(placement + 4);
-  m_nCaseColumn = placement[8];
-}

@@ -1,8 +1,0 @@
-#include "forms/CLayoutCurrencyField.h"
-
-#include "forms/StoreInput.h"
-
-void CLayoutCurrencyField::Read(std::FILE* file) {
-  CLayoutField::Read(file);
-  m_dDefault = store::ReadDouble(file, "a currency default");
-}

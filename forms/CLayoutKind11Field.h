@@ -1,8 +1,0 @@
-// A form field of kind kind 11 (no binder): no data of its own.
-#pragma once
-#include "forms/CLayoutField.h"
-
-class CLayoutKind11Field : public CLayoutField {
- public:
-  CLayoutKind11Field() : CLayoutField(kKind11) {}
-};

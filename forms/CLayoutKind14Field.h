@@ -1,8 +1,0 @@
-// A form field of kind kind 14 (no binder): no data of its own.
-#pragma once
-#include "forms/CLayoutField.h"
-
-class CLayoutKind14Field : public CLayoutField {
- public:
-  CLayoutKind14Field() : CLayoutField(kKind14) {}
-};

@@ -1,9 +1,0 @@
-#include "forms/CLayoutNumberField.h"
-
-#include "forms/StoreInput.h"
-
-void CLayoutNumberField::Read(std::FILE* file) {
-  CLayoutField::Read(file);
-  m_nDecimals = store::ReadByte(file, "a number's decimals");
-  m_dDefault = store::ReadDouble(file, "a number default");
-}

@@ -1,8 +1,0 @@
-#include "forms/CLayoutStaticField.h"
-
-#include "forms/StoreInput.h"
-
-void CLayoutStaticField::Read(std::FILE* file) {
-  CLayoutField::Read(file);
-  if (HasFlag(kHasDefault)) m_strText = store::ReadShortText(file, "a field text");
-}

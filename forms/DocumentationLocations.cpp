@@ -1,8 +1,0 @@
-#include "forms/DocumentationLocations.h"
-
-namespace {
-std::string g_genericDocumentationFlag;
-}
-
-void SetGenericDocumentationFlag(const std::string& flag) { g_genericDocumentationFlag = flag; }
-const std::string& GetGenericDocumentationFlag() { return g_genericDocumentationFlag; }

@@ -1,0 +1,30 @@
+// A binary table ("FIL"): unsigned 16-bit little-endian cells, row after row, no header;
+// a cell's value is the stored integer / 1000. Read whole at construction.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "forms/values/CFileSpec.h"
+
+class CTableFile {
+ public:
+  // The folder keeps its drive and directory; the file is NAME.FIL in it. A table that
+  // cannot be read ends the program with status 1, after naming the file on stderr:
+  // no calculation may run on a missing table.
+  CTableFile(CFileSpec folder, const char* name, int columns);
+  ~CTableFile() = default;
+
+  double GetValue(int row, int column) const {
+    return m_cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_nColumns) +
+                   static_cast<std::size_t>(column)] / 1000.0;
+  }
+  int GetColumnCount() const { return m_nColumns; }
+  // Whole rows the file holds (a trailing partial row does not count).
+  int GetRowCount() const {
+    return m_nColumns > 0 ? static_cast<int>(m_cells.size() / static_cast<std::size_t>(m_nColumns)) : 0;
+  }
+
+ private:
+  int m_nColumns;
+  std::vector<std::uint16_t> m_cells;
+};

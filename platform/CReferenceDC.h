@@ -1,9 +1,0 @@
-// The context text is measured with: it draws nothing, and answers the metrics of the font
-// selected into it in logical units (one unit per device pixel), as every context does.
-#pragma once
-#include "platform/CDC.h"
-
-class CReferenceDC : public CDC {
- public:
-  CReferenceDC() = default;
-};

@@ -1,0 +1,15 @@
+#include "platform/LanguageQuestions.h"
+
+namespace {
+struct EnglishOnly : ILanguageQuestions {
+  bool IsFrenchOutput() const override { return false; }
+  bool IsFrenchUI() const override { return false; }
+};
+const EnglishOnly g_english;
+const ILanguageQuestions* g_questions = &g_english;
+}  // namespace
+
+void SetLanguageQuestions(const ILanguageQuestions* questions) {
+  g_questions = questions ? questions : &g_english;
+}
+const ILanguageQuestions& GetLanguageQuestions() { return *g_questions; }

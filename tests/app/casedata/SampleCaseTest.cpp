@@ -1,0 +1,169 @@
+// The sample case of the bundled installation, and the compiler that makes it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/casedata/BridgeFileLoad.h"
+#include "app/casedata/CInternalBridgeInfo.h"
+#include "forms/stores/AppDirectories.h"
+#include "tests/support/TempDir.h"
+#include "tests/app/casedata/CaseDataFixture.h"
+
+namespace {
+
+std::string BuildDir() {
+  const char* dir = std::getenv("FINOVAR_BUILD_DIR");
+  return dir != nullptr ? dir : ".";
+}
+
+TEST(SampleCase, TheInstalledBridgeFileLoadsAndBehavesLikeAnIllustration) {
+  // The installation's program directory is its data directory, where NCPI.FIL lies.
+  AppDirectories::SetProgram(MapHostToDos(BuildDir() + "/data").c_str());
+  const std::string file = BuildDir() + "/data/Bridge.f98";
+  ASSERT_TRUE(std::filesystem::exists(file)) << file;
+  CInternalBridgeInfo* live = nullptr;
+  CString error;
+  ASSERT_TRUE(LoadBridgeFileFrom(MapHostToDos(file).c_str(), live, error)) << error.GetString();
+  std::unique_ptr<CInternalBridgeInfo> c(live);
+
+  EXPECT_EQ(c->m_nAge, 45);
+  EXPECT_EQ(c->m_nGender, 1);
+  EXPECT_EQ(c->m_nClass, 0);
+  EXPECT_EQ(+c->m_nProductType, 0);
+  EXPECT_EQ(c->m_nPremiumYears, 55);
+  EXPECT_EQ(c->m_nAge + c->m_nYears, 100);  // illustrated to age 100
+  EXPECT_EQ(+c->m_nPremiumPeriod, 1);
+  EXPECT_EQ(+c->m_nPremiumPattern, 1);
+  EXPECT_EQ(+c->m_dwColumnMask, 127u);
+  const double face = c->m_dFaceAmount;
+  double peakAcb = 0.0, premiums = 0.0, costs = 0.0;
+  for (int y = 0; y < c->m_nYears; ++y) {
+    const double premium = c->GetScheduleValue(0, y), surrender = c->GetScheduleValue(1, y),
+                 fund = c->GetScheduleValue(2, y), death = c->GetScheduleValue(3, y),
+                 cost = c->GetScheduleValue(4, y), acb = c->GetScheduleValue(5, y), ncpi = c->GetScheduleValue(6, y);
+    EXPECT_GT(premium, cost) << y;
+    EXPECT_LE(surrender, fund) << y;
+    EXPECT_NEAR(death, face + fund, 0.005) << y;
+    // The ACB is the premiums to date less the NCPI to date, never below zero.
+    premiums += premium;
+    costs += ncpi;
+    EXPECT_NEAR(acb, std::max(0.0, premiums - costs), 0.005) << y;
+    // A positive rate on an amount at risk of at least the face.
+    EXPECT_GE(ncpi, 0.0005 * (death - fund)) << y;
+    if (y > 0) {
+      EXPECT_GT(fund, c->GetScheduleValue(2, y - 1)) << y;
+      EXPECT_GT(ncpi, c->GetScheduleValue(6, y - 1)) << y;  // mortality rises with age
+    }
+    peakAcb = std::max(peakAcb, acb);
+  }
+  EXPECT_EQ(c->GetScheduleValue(1, 0), 0.0);  // the first year's surrender charge takes it all
+  EXPECT_GT(peakAcb, 0.0);
+  EXPECT_EQ(c->GetScheduleValue(5, c->m_nYears - 1), 0.0);  // late NCPI exhausts the ACB
+  AppDirectories::SetProgram("");
+}
+
+TEST(SampleCase, FinovarSamplePrintsTheCaseOfAnInstallation) {
+  TempDir installation;
+  std::filesystem::copy_file(BuildDir() + "/data/Bridge.f98", installation.File("Bridge.f98"));
+  installation.Write("NCPI.FIL", std::string(2 * 32 * 2, '\0'));
+  const std::string out = installation.File("out");
+  int status = std::system((BuildDir() + "/bin/finovar-sample " + installation.Path() + " >" + out + " 2>&1").c_str());
+  const std::string text = installation.Read("out");
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
+  EXPECT_NE(text.find("Client         Daniel Sample, male, age 45, non-smoker"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  55   99       $3,600"), std::string::npos) << text;  // the last year, age 99
+  EXPECT_EQ(text.find("\n  56 "), std::string::npos) << text;
+
+  TempDir empty;
+  status = std::system((BuildDir() + "/bin/finovar-sample " + empty.Path() + " >" + out + " 2>&1").c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_NE(installation.Read("out").find("could not be found"), std::string::npos);
+}
+
+// A two-year case the compiler accepts; each variant below breaks one line of it.
+const char* const kSource = R"(product_name: Term Sample
+client_name: Ann Example
+agent_name: Bob Agent
+format_code: 1
+main_insured: { gender: female, age: 60, class: smoker }
+face_amount: 50000
+tax_rate: 0.4
+case_rate: 0.06
+case_amount: 0
+product_type: T100
+death_benefit: level
+exempt: true
+policy_type: single life
+concept_mask_1: 0
+concept_mask_2: 0
+withdrawal_library: ""
+bands:
+  - { from_year: 0, rate: 0.04 }
+insureds:
+  - { name: Ann Example, age: 60, class: smoker, gender: female, face: 50000 }
+years: 2
+premium_years: 2
+columns: [premium, surrender_value, fund_value, death_benefit, insurance_cost, acb, ncpi]
+schedule:
+  - [1, 60, 900, 0, 0, 50000, 800, 850, 50]
+  - [2, 61, 900, 0, 0, 50000, 800, 1690, 60]
+)";
+
+struct Broken {
+  const char* what;
+  std::string from, to;  // replaced once in the source
+  std::string expected;  // the start of the first line on stderr, after "file:"
+};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  auto at = text.find(from);
+  if (at == std::string::npos) ADD_FAILURE() << "no " << from;
+  else text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(BridgeCompiler, NamesTheFileTheLineAndTheProblem) {
+  const std::string compiler = BuildDir() + "/bin/finovar_bridge_compiler";
+  const std::vector<Broken> cases = {
+      {"accepted", "", "", ""},
+      {"age out of range", "age: 60, class", "age: 120, class", "5: age: 120 is outside 0..99"},
+      {"unknown key", "tax_rate:", "tax_rat:", "7: unknown key \"tax_rat\""},
+      {"unknown choice", "death_benefit: level", "death_benefit: flat", "11: death_benefit: \"flat\" is not one of"},
+      {"not a number", "face_amount: 50000", "face_amount: lots", "6: face_amount: \"lots\" is not a number"},
+      {"wrong year in a row", "[2, 61,", "[3, 61,", "26: schedule: expected year 2"},
+      {"short row", "800, 1690, 60]", "800, 1690]", "26: schedule: a row holds"},
+      {"rows for the years", "years: 2", "years: 3", "25: schedule: one row per year, 3 rows"},
+      {"trailing space", "client_name: Ann Example", "client_name: \"Ann Example \"", "2: client_name: ends in a space"},
+      {"a rule of the reader", "name: Ann Example,", "name: Anne Example,", "20: the program would refuse this case (61233)"},
+      {"syntax", "- [2, 61,", "- [2, 61,,", "26:"},
+      {"missing key", "premium_years: 2\n", "", "1: missing key \"premium_years\""},
+  };
+  TempDir dir;
+  for (const Broken& c : cases) {
+    const std::string source = dir.File("case.yaml"), output = dir.File("Bridge.f98"), log = dir.File("log");
+    std::filesystem::remove(output);
+    std::ofstream(source) << (c.from.empty() ? std::string(kSource) : Replace(kSource, c.from, c.to));
+    int status = std::system((compiler + " " + source + " " + output + " 2>" + log).c_str());
+    std::ifstream in(log);
+    std::string first;
+    std::getline(in, first);
+    if (c.expected.empty()) {
+      EXPECT_EQ(status, 0) << c.what << ": " << first;
+      EXPECT_EQ(std::filesystem::file_size(output), 10329u) << c.what;
+      continue;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.what;
+    EXPECT_EQ(first.rfind(source + ":" + c.expected, 0), 0u) << c.what << ": " << first;
+    EXPECT_FALSE(std::filesystem::exists(output)) << c.what;
+  }
+}
+
+}  // namespace

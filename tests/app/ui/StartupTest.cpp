@@ -1,0 +1,347 @@
+#include <QAction>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "app/casedata/BridgeMessages.h"
+#include "app/casedata/CInternalBridgeInfo.h"
+#include "app/ui/CFINOVARSplashWnd.h"
+#include "app/ui/CMainFrame.h"
+#include "app/core/ConceptCompatibility.h"
+#include "app/core/ConceptTable.h"
+#include "app/core/StartingUp.h"
+#include "forms/stores/CStringTable.h"
+#include "platform/Cp1252.h"
+#include "platform/win/Resources.h"
+#include "tests/app/ui/StartupFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> ListTexts(const CNewConceptDlg& dlg) {
+  std::vector<std::string> names;
+  for (int i = 0; i < dlg.List()->count(); ++i) names.push_back(dlg.List()->item(i)->text().toStdString());
+  return names;
+}
+
+TEST_F(StartupTest, PlainStartReachesTheChooserWithTheConceptsByTitle) {
+  Install();
+  std::vector<std::string> names;
+  std::string description;
+  OnChooser([&](CNewConceptDlg& dlg) {
+    names = ListTexts(dlg);
+    description = dlg.Description()->text().toStdString();
+    EXPECT_EQ(dlg.Dialog()->windowTitle().toStdString(), "New");
+    EXPECT_TRUE(dlg.OkButton()->isEnabled());
+    dlg.CancelButton()->click();
+  });
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(chooserSeen);
+  EXPECT_TRUE(BoxTexts().empty()) << BoxTexts().front();
+  // 34 concepts, ordered by title without regard to case, each a template's concept.
+  ASSERT_EQ(names.size(), 34u);
+  std::vector<std::string> expected;
+  for (int i = 0; i < kConceptCount; ++i)
+    if (i < 28 || i > 31) expected.push_back(theApp.WindowsText(i));
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const std::string& a, const std::string& b) { return CompareConceptNames(a.c_str(), b.c_str()) < 0; });
+  for (std::string& e : expected) e = Cp1252ToUtf8(e);
+  EXPECT_EQ(names, expected);
+  EXPECT_FALSE(description.empty());
+  // The splash window: the owner line, then "Version " and the application texts.
+  ASSERT_NE(theApp.GetSplash(), nullptr);
+  const std::string splash = theApp.GetSplash()->Text().toStdString();
+  EXPECT_EQ(splash.rfind("Registered to: ", 0), 0u) << splash;
+  EXPECT_NE(splash.find("\nVersion "), std::string::npos) << splash;
+  // Its picture, as the build drew it: 420 x 300, navy at the top of the sky (0, 0, 128),
+  // the light band (240, 240, 232) below line 235, the white product name across the sky.
+  const QImage picture = CFINOVARSplashWnd::ProgramPicture().toImage();
+  ASSERT_EQ(picture.size(), QSize(420, 300));
+  EXPECT_EQ(picture.pixelColor(0, 0), QColor(0, 0, 128));
+  EXPECT_EQ(picture.pixelColor(10, 290), QColor(240, 240, 232));
+  int white = 0;
+  for (int x = 0; x < 420; ++x) white += picture.pixelColor(x, 105) == QColor(Qt::white) ? 1 : 0;
+  EXPECT_GT(white, 20);
+  // Cancelling the first chooser ends the program: Exit is posted to the frame.
+  EXPECT_TRUE(theApp.IsExitPosted());
+  EXPECT_FALSE(g_bStartingUp);
+  ASSERT_NE(theApp.GetMainFrame(), nullptr);
+  // The event loop runs the posted Exit and the program ends normally.
+  EXPECT_EQ(theApp.Run(), 0);
+  EXPECT_EQ(theApp.GetMainFrame(), nullptr);
+}
+
+TEST_F(StartupTest, ChoosingAConceptReportsItsTemplate) {
+  Install();
+  int chosen = -1;
+  OnChooser([&](CNewConceptDlg& dlg) {
+    // The sample case has no withdrawals: CI_CD accepts every product and premium.
+    for (int i = 0; i < dlg.List()->count(); ++i) {
+      dlg.List()->setCurrentRow(i);
+      if (dlg.m_nConceptIndex == 9) break;
+    }
+    chosen = dlg.m_nConceptIndex;
+    dlg.OkButton()->click();
+  });
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(chosen, 9);
+  EXPECT_FALSE(theApp.IsExitPosted());
+  ASSERT_EQ(CConceptDocTemplate::s_openRequests.size(), 1u);
+  EXPECT_EQ(CConceptDocTemplate::s_openRequests[0].conceptIndex, 9);
+  EXPECT_TRUE(CConceptDocTemplate::s_openRequests[0].path.empty());
+  CMainFrame* frame = theApp.GetMainFrame();
+  EXPECT_TRUE(frame->isVisible());
+  // Shown, the frame has its menus and its status pane (made when it first showed).
+  EXPECT_FALSE(frame->menuBar()->actions().isEmpty());
+  EXPECT_EQ(frame->statusBar()->findChildren<QLabel*>().size(), 1);
+}
+
+// Selects the list entry of a concept index; false when the list has none.
+bool Select(CNewConceptDlg& dlg, int conceptIndex) {
+  for (int i = 0; i < dlg.List()->count(); ++i) {
+    dlg.List()->setCurrentRow(i);
+    if (dlg.m_nConceptIndex == conceptIndex) return true;
+  }
+  return false;
+}
+
+TEST_F(StartupTest, TheChooserTestsTheConceptAgainstTheCase) {
+  Install();
+  // The sample case: universal life, death benefit increasing with the fund value, level
+  // premiums over the whole projection, no withdrawals.
+  bool stayedOpen = false;
+  std::size_t boxesAfterRefusal = 0;
+  int chosen = -1;
+  OnChooser([&](CNewConceptDlg& dlg) {
+    // RP_IR wants a limited or single premium (period mask 6): refused, the chooser stays.
+    ASSERT_TRUE(Select(dlg, 5));
+    dlg.OkButton()->click();
+    stayedOpen = dlg.Dialog()->isVisible();
+    boxesAfterRefusal = boxes.boxes.size();
+    // CG_IA is meant for T100 only but merely warns: it opens after message 40.
+    ASSERT_TRUE(Select(dlg, 23));
+    dlg.OkButton()->click();
+    chosen = dlg.m_pSelectedTemplate ? dlg.m_pSelectedTemplate->m_nConceptIndex : -1;
+  });
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(boxesAfterRefusal, 1u);
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[0].text, FillMessage(theApp.ErrorText(38), theApp.AppText(52)));
+  EXPECT_EQ(boxes.boxes[0].caption, theApp.AppText(11));
+  EXPECT_EQ(boxes.boxes[0].type, UINT{MB_OK | MB_ICONSTOP});
+  EXPECT_EQ(boxes.boxes[1].text, FillMessage(theApp.ErrorText(40), "Flexible Universal Life"));
+  EXPECT_EQ(boxes.beeps.size(), 2u);
+  EXPECT_EQ(chosen, 23);
+  ASSERT_EQ(CConceptDocTemplate::s_openRequests.size(), 1u);
+  EXPECT_EQ(CConceptDocTemplate::s_openRequests[0].conceptIndex, 23);
+}
+
+TEST_F(StartupTest, TheSampleButtonOpensTheConceptsSampleFile) {
+  Install();
+  std::ofstream(program / "SAMPLE.GCA", std::ios::binary) << std::string("\xD4\x03", 2);
+  bool enabledForCgCa = false, enabledForRpEr = true;
+  OnChooser([&](CNewConceptDlg& dlg) {
+    ASSERT_TRUE(Select(dlg, 32));  // RP_ER has no sample here
+    enabledForRpEr = dlg.SampleButton()->isEnabled();
+    ASSERT_TRUE(Select(dlg, 21));  // CG_CA: SAMPLE.GCA in the data directory
+    enabledForCgCa = dlg.SampleButton()->isEnabled();
+    dlg.SampleButton()->click();
+  });
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(enabledForRpEr);
+  EXPECT_TRUE(enabledForCgCa);
+  EXPECT_TRUE(BoxTexts().empty());
+  ASSERT_EQ(CConceptDocTemplate::s_openRequests.size(), 1u);
+  EXPECT_EQ(CConceptDocTemplate::s_openRequests[0].conceptIndex, 21);
+  EXPECT_NE(CConceptDocTemplate::s_openRequests[0].path.find("SAMPLE.GCA"), std::string::npos);
+}
+
+TEST_F(StartupTest, WithoutTheProductKeysTheProgramSaysItIsNotInstalled) {
+  struct Case { bool user, machine; };
+  for (Case c : {Case{false, true}, Case{true, false}, Case{false, false}}) {
+    TempDir fresh;
+    ::setenv("FINOVAR_REGISTRY_DIR", fresh.Path().c_str(), 1);
+    ResetRegistry();
+    Install(c.user, c.machine);
+    boxes.boxes.clear();
+    EXPECT_FALSE(Start()) << c.user << c.machine;
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{CFINOVARApp::kNotInstalledMessage});
+    EXPECT_FALSE(chooserSeen);
+    theApp.ExitInstance();
+  }
+}
+
+TEST_F(StartupTest, MissingPathIsSaidAndTheStoresCannotBeFound) {
+  Install(true, true, /*path=*/false);
+  EXPECT_FALSE(Start());
+  ASSERT_GE(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[0].text, "ERROR: Could not access registry pathname");
+  // Without a data directory the layout store is looked for in the current folder and
+  // not found: its message ends the start.
+  EXPECT_NE(boxes.boxes[1].text.find("FINOVAR.WCR"), std::string::npos) << boxes.boxes[1].text;
+  EXPECT_FALSE(chooserSeen);
+}
+
+TEST_F(StartupTest, MissingShortPathIsSaidAndTheStartGoesOn) {
+  Install(true, true, true, /*shortPath=*/false);
+  OnChooser([](CNewConceptDlg& dlg) { dlg.CancelButton()->click(); });
+  EXPECT_TRUE(Start());
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"ERROR: Could not access registry entry ShortPath"});
+  EXPECT_TRUE(chooserSeen);
+}
+
+TEST_F(StartupTest, ABadBridgeFileEndsTheStartWithItsMessage) {
+  Install();
+  // One byte short of a record.
+  fs::remove(program / "Bridge.f98");
+  std::ifstream in(std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/data/Bridge.f98", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ofstream(program / "Bridge.f98", std::ios::binary) << bytes.substr(0, bytes.size() - 1);
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, FormatBridgeMessage(kMsgBadFileSize, "").ToStdString());
+  EXPECT_FALSE(chooserSeen);
+}
+
+TEST_F(StartupTest, AMissingBridgeFileNamesTheFile) {
+  Install();
+  fs::remove(program / "Bridge.f98");
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_NE(boxes.boxes[0].text.find("BRIDGE.F98"), std::string::npos) << boxes.boxes[0].text;
+}
+
+TEST_F(StartupTest, FrenchLoadsTheFrenchLibraryAndTexts) {
+  Install();
+  SetUser("OutputLanguage", "English");
+  std::vector<std::string> names;
+  std::string caption;
+  OnChooser([&](CNewConceptDlg& dlg) {
+    names = ListTexts(dlg);
+    caption = dlg.Dialog()->windowTitle().toStdString();
+    dlg.CancelButton()->click();
+  });
+  ASSERT_TRUE(Start({"-French"}));
+  EXPECT_TRUE(theApp.IsFrenchUI());
+  // Every section in French, the report texts too, since the command line named the language.
+  for (CStringTable* t : {theApp.m_pIdstApp, theApp.m_pIdstError, theApp.m_pIdstOutput, theApp.m_pIdstWindowsText}) {
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->HasFlag(CStringTable::kFrench));
+  }
+  // The French resource library is the resource handle.
+  std::optional<VersionInfo> version = LoadVersionInfo(AfxGetResourceHandle());
+  ASSERT_TRUE(version.has_value());
+  EXPECT_NE(std::string(theApp.m_strHelpFilePath).find("FRENCHFINOVAR98FORWIN32.HLP"), std::string::npos)
+      << theApp.m_strHelpFilePath.GetString();
+  EXPECT_EQ(names.size(), 34u);
+  EXPECT_EQ(caption, "Nouveau");  // dialog 142 of the French library
+}
+
+TEST_F(StartupTest, WithoutASwitchTheLocaleAndTheOutputSettingDecide) {
+  Install();
+  SetUser("OutputLanguage", "French");
+  ::setenv("LANG", "en_CA.UTF-8", 1);
+  OnChooser([](CNewConceptDlg& dlg) { dlg.CancelButton()->click(); });
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(theApp.IsFrenchUI());
+  EXPECT_TRUE(theApp.m_pIdstApp->HasFlag(CStringTable::kEnglish));
+  EXPECT_TRUE(theApp.m_pIdstOutput->HasFlag(CStringTable::kFrench));
+  EXPECT_NE(std::string(theApp.m_strHelpFilePath).find("\\FINOVAR98FORWIN32.HLP"), std::string::npos);
+}
+
+TEST_F(StartupTest, TheHiddenModeKeyword) {
+  Install();
+  struct Case { const char* arg; BOOL hidden; };
+  for (Case c : {Case{"-quarvo", TRUE}, Case{"/QuArVo", TRUE}, Case{"-QUARVO2000", TRUE}, Case{"-quarv", FALSE}}) {
+    OnChooser([](CNewConceptDlg& dlg) { dlg.CancelButton()->click(); });
+    ASSERT_TRUE(Start({c.arg}));
+    EXPECT_EQ(theApp.m_bHiddenMode, c.hidden) << c.arg;
+    // No row is reserved for the hidden mode: the same 34 concepts and the chart template.
+    EXPECT_EQ(theApp.m_pDocManager->GetTemplateCount(), 35);
+    theApp.ExitInstance();
+  }
+}
+
+TEST_F(StartupTest, IsMaximizedOpensTheFrameMaximised) {
+  Install();
+  SetUserInt("IsMaximized", 1);
+  OnChooser([](CNewConceptDlg& dlg) { dlg.CancelButton()->click(); });
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(theApp.GetMainFrame()->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(StartupTest, TheCapitalGainsRateAndItsDefault) {
+  Install();
+  OnChooser([](CNewConceptDlg& dlg) { dlg.CancelButton()->click(); });
+  ASSERT_TRUE(Start());
+  EXPECT_DOUBLE_EQ(theApp.m_dCapGainsIncRate, 0.5);
+  EXPECT_FALSE(theApp.GetMainFrame()->windowState() & Qt::WindowMaximized);
+  theApp.ExitInstance();
+  SetUser("CapGainsIncRate", "not a number");
+  OnChooser([](CNewConceptDlg& dlg) { dlg.CancelButton()->click(); });
+  ASSERT_TRUE(Start());
+  EXPECT_DOUBLE_EQ(theApp.m_dCapGainsIncRate, 0.0);
+}
+
+TEST_F(StartupTest, ADocumentOnTheCommandLineOpensInsteadOfTheChooser) {
+  Install();
+  const std::string doc = (program / "SMITH.RER").string();
+  std::ofstream(doc, std::ios::binary) << std::string("\xD4\x03", 2);
+  ASSERT_TRUE(Start({doc}));
+  EXPECT_FALSE(chooserSeen);
+  ASSERT_EQ(CConceptDocTemplate::s_openRequests.size(), 1u);
+  EXPECT_EQ(CConceptDocTemplate::s_openRequests[0].conceptIndex, 32);  // .rer is RP_ER
+  theApp.ExitInstance();
+  // A name no concept owns cannot be opened, and the start ends after saying so.
+  boxes.boxes.clear();
+  EXPECT_FALSE(Start({"notes.txt"}));
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[1].text, "ProcessShellCommand failed");
+}
+
+TEST_F(StartupTest, TheMainFrameComesFromResource150) {
+  Install();
+  OnChooser([](CNewConceptDlg& dlg) { dlg.CancelButton()->click(); });
+  ASSERT_TRUE(Start());
+  CMainFrame* frame = theApp.GetMainFrame();
+  // Menu entries by command id, with the accelerator table's keys; commands without a
+  // handler yet are greyed.
+  QAction* fileNew = frame->FindCommandAction(57600);
+  ASSERT_NE(fileNew, nullptr);
+  EXPECT_TRUE(fileNew->isEnabled());
+  EXPECT_FALSE(fileNew->statusTip().isEmpty());
+  ASSERT_NE(frame->FindKeyAction(57600), nullptr);
+  EXPECT_EQ(frame->FindKeyAction(57600)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+  EXPECT_TRUE(frame->FindKeyAction(57600)->isEnabled());
+  ASSERT_NE(frame->FindCommandAction(57609), nullptr);
+  EXPECT_FALSE(frame->FindCommandAction(57609)->isEnabled());
+  ASSERT_NE(frame->FindKeyAction(57609), nullptr);
+  EXPECT_EQ(frame->FindKeyAction(57609)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+  EXPECT_FALSE(frame->FindKeyAction(57609)->isEnabled());
+  ASSERT_NE(frame->FindKeyAction(33200), nullptr);  // Ctrl+1, a key without a menu entry
+  EXPECT_EQ(frame->FindKeyAction(33200)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
+  EXPECT_EQ(frame->FindCommandAction(33200), nullptr);
+  // The greyed recent-file entry stays greyed.
+  ASSERT_NE(frame->FindCommandAction(57616), nullptr);
+  EXPECT_FALSE(frame->FindCommandAction(57616)->isEnabled());
+  // Ctrl+N runs File-New: the chooser comes up again.
+  bool again = false;
+  OnChooser([&](CNewConceptDlg& dlg) {
+    again = true;
+    dlg.CancelButton()->click();
+  });
+  frame->FindKeyAction(57600)->trigger();
+  EXPECT_TRUE(again);
+}
+
+}  // namespace
