@@ -42,12 +42,12 @@ void CConceptDocManager::OnFileNew() {
     for (const auto& t : m_templates)
       if (auto* c = dynamic_cast<CConceptDocTemplate*>(t.get())) templates.push_back(c);
     const int result = m_pShell->RunChooser(templates, chosen, samplePath);
-    if (result != IDOK && result != static_cast<int>(kIdSample)) {
+    if (result != IDOK && result != static_cast<int>(IDC_SAMPLE)) {
       // The first chooser of a start is the way in: without a concept there is nothing to do.
       if (g_bStartingUp) m_pShell->PostExit();
       return;
     }
-    if (result != static_cast<int>(kIdSample)) samplePath.Empty();
+    if (result != static_cast<int>(IDC_SAMPLE)) samplePath.Empty();
   } else {
     chosen = dynamic_cast<CConceptDocTemplate*>(m_templates.front().get());
   }

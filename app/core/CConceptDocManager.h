@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/core/CConceptDocTemplate.h"
+#include "resources/resource.h"
 #include "app/core/CDocManager.h"
 
 // What a file dialog is asked to show (filter entries as name and pattern).
@@ -41,7 +42,6 @@ class CConceptDocManager : public CDocManager {
  public:
   // The file version word every concept file and sample begins with.
   static constexpr WORD kFileVersion = 980;
-  static constexpr UINT kIdSample = 1025;
   static const char* const kOldVersionMessage;
 
   explicit CConceptDocManager(IConceptShell* shell) : m_pShell(shell) {}

@@ -27,6 +27,7 @@
 #include "platform/MessageBox.h"
 #include "platform/win/Resources.h"
 #include "platform/qt/QtWindows.h"
+#include "resources/resource.h"
 
 CFINOVARApp theApp;
 
@@ -36,10 +37,6 @@ const char* const CFINOVARApp::kNotInstalledMessage =
 
 namespace {
 
-constexpr UINT kIdFileNew = 57600;
-constexpr UINT kIdFileOpen = 57601;
-constexpr UINT kIdAppExit = 57665;
-constexpr UINT kIdMainFrame = 150;
 
 const char* TextOf(const CStringTable* table, int index) { return table != nullptr ? table->GetString(index) : ""; }
 
@@ -235,23 +232,23 @@ BOOL CFINOVARApp::InitInstance() {
   for (const CONCEPT_ENTRY* row = g_ConceptTable; row->m_nConceptIndex != -1; ++row) {
     if (row->IsEmpty()) continue;
     if ((row->m_nFlags & kConceptHiddenOnly) && !m_bHiddenMode) continue;
-    AddDocTemplate(new CConceptDocTemplate(kIdMainFrame, "CConceptDoc", "CChildFrame", row->m_lpszViewClass,
+    AddDocTemplate(new CConceptDocTemplate(IDR_MAINFRAME, "CConceptDoc", "CChildFrame", row->m_lpszViewClass,
                                            row->m_nConceptIndex, row, name));
   }
-  AddDocTemplate(new CConceptDocTemplate(kIdMainFrame, "CConceptDoc", "CChartFrame", "CChartView",
+  AddDocTemplate(new CConceptDocTemplate(IDR_MAINFRAME, "CConceptDoc", "CChartFrame", "CChartView",
                                          kChartConceptIndex, nullptr, name));
 
   // 20. The main frame from resource 150.
   m_pMainFrame = new CMainFrame;
-  if (!m_pMainFrame->LoadFrame(kIdMainFrame)) {
+  if (!m_pMainFrame->LoadFrame(IDR_MAINFRAME)) {
     delete m_pMainFrame;
     m_pMainFrame = nullptr;
     return FALSE;
   }
   m_pMainWnd = m_pMainFrame;
-  m_pMainFrame->SetCommandHandler(kIdFileNew, [this] { OnFileNew(); });
-  m_pMainFrame->SetCommandHandler(kIdFileOpen, [this] { OnFileOpen(); });
-  m_pMainFrame->SetCommandHandler(kIdAppExit, [this] { m_pMainFrame->close(); });
+  m_pMainFrame->SetCommandHandler(ID_FILE_NEW, [this] { OnFileNew(); });
+  m_pMainFrame->SetCommandHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
+  m_pMainFrame->SetCommandHandler(ID_APP_EXIT, [this] { m_pMainFrame->close(); });
 
   // 23. The shell command: a plain start shows the chooser.
   if (!ProcessShellCommand(cmdInfo)) {
@@ -347,7 +344,7 @@ BOOL CFINOVARApp::PromptFileName(const FilePrompt& prompt, CString& name) {
 
 void CFINOVARApp::PostExit() {
   m_bExitPosted = TRUE;
-  if (m_pMainFrame != nullptr) m_pMainFrame->PostCommand(kIdAppExit);
+  if (m_pMainFrame != nullptr) m_pMainFrame->PostCommand(ID_APP_EXIT);
 }
 
 CString CFINOVARApp::LoadString(UINT id) {

@@ -14,6 +14,7 @@
 #include "platform/DynamicLibrary.h"
 #include "platform/win/GdiHandles.h"
 #include "platform/gdi/WinGdi.h"
+#include "resources/resource.h"
 
 class CDocTextFile;
 class CFINOVARSplashWnd;
@@ -77,9 +78,11 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
   HBRUSH m_hBtnFaceBrush = nullptr;
   int m_nPreviewPages = 0;
 
-  static constexpr UINT kIdSharedBitmaps[28] = {200, 201, 202, 203, 204, 205, 206, 207, 208, 209,
-                                                210, 211, 212, 213, 214, 215, 264, 265, 252, 266,
-                                                267, 230, 233, 270, 243, 244, 245, 246};
+  static constexpr UINT kIdSharedBitmaps[28] = {
+      IDB_NEW, IDB_NEW_GREY, IDB_OPEN, IDB_OPEN_GREY, IDB_SAVE, IDB_SAVE_GREY, IDB_PREVIEW, IDB_PREVIEW_GREY,
+      IDB_PRINT, IDB_PRINT_GREY, IDB_CHART, IDB_CHART_GREY, IDB_HELP, IDB_HELP_GREY, IDB_CREATE, IDB_CREATE_GREY,
+      IDB_TAB_FORM, IDB_TAB_FORM_GREY, IDB_TAB_REMARKS, IDB_TAB_REMARKS_GREY, IDB_TAB_TABLE, IDB_TAB_TABLE_GREY,
+      IDB_TAB_CHART, IDB_TAB_CHART_GREY, IDB_DONE, IDB_DONE_GREY, IDB_CANCEL, IDB_CANCEL_GREY};
   static const char* const kNotInstalledMessage;
 
  protected:

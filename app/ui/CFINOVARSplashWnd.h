@@ -10,7 +10,6 @@
 
 class CFINOVARSplashWnd : public QWidget {
  public:
-  static constexpr int kBitmapId = 261;  // the program's own picture
   static constexpr int kDisplayMs = 2000;
   static constexpr int kTextTop = SplashPicture::kTextTop;  // the text sits below this line
 

@@ -11,9 +11,9 @@
 #include "platform/win/Resources.h"
 #include "platform/qt/QtWindows.h"
 #include "platform/qt/ResourceLoader.h"
+#include "resources/resource.h"
 
 namespace {
-constexpr UINT kIdViewStatusBar = 59393;
 
 // Every action of a widget tree that carries a command id.
 void Collect(QWidget* w, std::multimap<UINT, QAction*>& into) {
@@ -43,7 +43,7 @@ BOOL CMainFrame::LoadFrame(UINT idResource) {
     if (!pixmap.isNull()) setWindowIcon(QIcon(pixmap));
     DeleteBitmap(icon);
   }
-  SetCommandHandler(kIdViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
+  SetCommandHandler(ID_VIEW_STATUS_BAR, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
   return TRUE;
 }
 
@@ -71,7 +71,7 @@ void CMainFrame::BuildWidgetsNow() {
   bold.setBold(true);
   m_pStatusText->setFont(bold);
   statusBar()->addWidget(m_pStatusText, 1);
-  if (QAction* a = FindCommandAction(kIdViewStatusBar)) {
+  if (QAction* a = FindCommandAction(ID_VIEW_STATUS_BAR)) {
     a->setCheckable(true);
     a->setChecked(true);
   }
@@ -98,7 +98,7 @@ BOOL CMainFrame::OnCommand(UINT id) {
   if (it == m_handlers.end()) return FALSE;
   auto handler = it->second;  // the handler may replace itself
   handler();
-  if (QAction* a = FindCommandAction(kIdViewStatusBar)) a->setChecked(statusBar()->isVisible());
+  if (QAction* a = FindCommandAction(ID_VIEW_STATUS_BAR)) a->setChecked(statusBar()->isVisible());
   return TRUE;
 }
 

@@ -41,11 +41,11 @@ BOOL CNewConceptDlg::Create() {
   m_hWnd = res != nullptr ? CreateDialogFromResource(res, IDD, HandleFromWidget(m_pParent)) : nullptr;
   m_pDialog = m_hWnd != nullptr ? dynamic_cast<QDialog*>(WidgetFromHandle(m_hWnd)) : nullptr;
   if (m_pDialog == nullptr) return FALSE;
-  m_pList = Item<QListWidget>(m_hWnd, kIdList);
-  m_pDescription = Item<QLabel>(m_hWnd, kIdDescription);
+  m_pList = Item<QListWidget>(m_hWnd, IDC_CONCEPT_LIST);
+  m_pDescription = Item<QLabel>(m_hWnd, IDC_CONCEPT_TEXT);
   m_pOk = Item<QPushButton>(m_hWnd, IDOK);
   m_pCancel = Item<QPushButton>(m_hWnd, IDCANCEL);
-  m_pSample = Item<QPushButton>(m_hWnd, kIdSample);
+  m_pSample = Item<QPushButton>(m_hWnd, IDC_SAMPLE);
   if (m_pList == nullptr || m_pDescription == nullptr || m_pOk == nullptr || m_pCancel == nullptr ||
       m_pSample == nullptr)
     return FALSE;
@@ -135,7 +135,7 @@ void CNewConceptDlg::OnSample() {
   m_nConceptIndex = m_pSelectedTemplate->m_nConceptIndex;
   g_bStartingUp = FALSE;
   m_strSamplePath = SampleFileFor(g_dataDir, m_nConceptIndex);
-  m_pDialog->done(static_cast<int>(kIdSample));
+  m_pDialog->done(static_cast<int>(IDC_SAMPLE));
 }
 BOOL CNewConceptDlg::CheckConceptCompatibility(int conceptIndex) {
   if (g_pBridgeInfo == nullptr) return TRUE;

@@ -6,6 +6,7 @@
 
 #include "app/core/CConceptDocTemplate.h"
 #include "platform/win/WinUser.h"
+#include "resources/resource.h"
 
 class QDialog;
 class QLabel;
@@ -15,14 +16,14 @@ class QWidget;
 
 class CNewConceptDlg {
  public:
-  enum : UINT { IDD = 142, kIdList = 1001, kIdDescription = 1002, kIdSample = 1025 };
+  enum : UINT { IDD = IDD_NEW_CONCEPT };
 
   CNewConceptDlg(const std::vector<CConceptDocTemplate*>& templates, QWidget* parent);
   ~CNewConceptDlg();
   CNewConceptDlg(const CNewConceptDlg&) = delete;
   CNewConceptDlg& operator=(const CNewConceptDlg&) = delete;
 
-  // IDOK, IDCANCEL, kIdSample, or -1 when there is nothing to choose from (or the dialog
+  // IDOK, IDCANCEL, IDC_SAMPLE, or -1 when there is nothing to choose from (or the dialog
   // cannot be made from the resource library). One concept is chosen without asking.
   int DoModal();
   // The chooser's test of a concept against the case data, with its messages.

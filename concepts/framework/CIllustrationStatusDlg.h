@@ -5,10 +5,11 @@
 
 #include "concepts/framework/IllustrationHost.h"
 #include "platform/CString.h"
+#include "resources/resource.h"
 
 class CIllustrationStatusDlg {
  public:
-  enum { IDD = 160, IDC_STATUS_TEXT = 1016 };
+  enum { IDD = IDD_PAGE_STATUS };
 
   // Creates and shows the window (none when the host has none).
   void Create();

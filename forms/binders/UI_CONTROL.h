@@ -10,6 +10,7 @@
 #include "platform/win/CWnd.h"
 #include "platform/WinTypes.h"
 #include "platform/widge32/Widge32.h"
+#include "resources/resource.h"
 
 class UI_FORMSET;
 
@@ -18,8 +19,8 @@ class UI_CONTROL {
   // State bits.
   enum : BYTE { kDisabled = 1, kActive = 8 };
   // Control ids of field i and its label.
-  static constexpr UINT kFirstControlId = 1200;
-  static constexpr UINT kFirstLabelId = 1300;
+  static constexpr UINT kFirstControlId = IDC_FIELD0;
+  static constexpr UINT kFirstLabelId = IDC_LABEL0;
 
   UI_CONTROL(UI_FORMSET* owner, int index, const CLayoutField* field);
   UI_CONTROL(const UI_CONTROL&) = delete;

@@ -156,7 +156,7 @@ TEST_F(DocManagerTest, SampleFilesAreTestedForTheirVersionWord) {
   CConceptDocManager m(&shell);
   m.AddDocTemplate(Template(21));
   m.AddDocTemplate(Template(kChartConceptIndex));
-  shell.chooserResult = CConceptDocManager::kIdSample;
+  shell.chooserResult = IDC_SAMPLE;
   struct Case { const char* why; std::vector<unsigned char> bytes; bool message; bool opensSample; };
   const Case cases[] = {
       {"980 = D4 03 opens the sample", {0xD4, 0x03, 1, 2}, false, true},
