@@ -246,9 +246,9 @@ BOOL CFINOVARApp::InitInstance() {
     return FALSE;
   }
   m_pMainWnd = m_pMainFrame;
-  m_pMainFrame->SetCommandHandler(ID_FILE_NEW, [this] { OnFileNew(); });
-  m_pMainFrame->SetCommandHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
-  m_pMainFrame->SetCommandHandler(ID_APP_EXIT, [this] { m_pMainFrame->close(); });
+  m_pMainFrame->SetCommand(ID_FILE_NEW, {[this] { OnFileNew(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_FILE_OPEN, {[this] { OnFileOpen(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_APP_EXIT, {[this] { m_pMainFrame->close(); }, CMainFrame::Always, nullptr});
 
   // 23. The shell command: a plain start shows the chooser.
   if (!ProcessShellCommand(cmdInfo)) {

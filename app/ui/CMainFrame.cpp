@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "platform/CException.h"
+#include "platform/MessageBox.h"
 #include "platform/win/Resources.h"
 #include "platform/qt/QtWindows.h"
 #include "platform/qt/ResourceLoader.h"
@@ -23,7 +25,34 @@ void Collect(QWidget* w, std::multimap<UINT, QAction*>& into) {
     if (a->menu() != nullptr) Collect(a->menu(), into);
   }
 }
+// A rule that fails counts as "no": the update runs on every menu and command, so it
+// shows nothing of its own; the command's handler reports the fault when it runs.
+bool Ask(const std::function<bool()>& rule) {
+  try {
+    return rule && rule();
+  } catch (...) {
+    return false;
+  }
+}
 }  // namespace
+
+bool RunGuarded(const std::function<void()>& work) {
+  try {
+    work();
+    return true;
+  } catch (const CFINOVARException& e) {
+    CString text;
+    if (!LoadString(text, static_cast<UINT>(e.GetMessageId())) || text.IsEmpty()) text = e.Describe().c_str();
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+  } catch (const CException& e) {
+    AfxMessageBox(e.Describe().c_str(), MB_OK | MB_ICONEXCLAMATION);
+  } catch (const std::bad_alloc&) {
+    AfxMessageBox("Out of memory.", MB_OK | MB_ICONEXCLAMATION);
+  } catch (const std::exception& e) {
+    AfxMessageBox(e.what(), MB_OK | MB_ICONEXCLAMATION);
+  }
+  return false;
+}
 
 CMainFrame::CMainFrame() {
   setWindowTitle("FINOVAR");
@@ -43,7 +72,8 @@ BOOL CMainFrame::LoadFrame(UINT idResource) {
     if (!pixmap.isNull()) setWindowIcon(QIcon(pixmap));
     DeleteBitmap(icon);
   }
-  SetCommandHandler(ID_VIEW_STATUS_BAR, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
+  SetCommand(ID_VIEW_STATUS_BAR, {[this] { statusBar()->setVisible(!statusBar()->isVisible()); }, Always,
+                                  [this] { return statusBar()->isVisible(); }});
   return TRUE;
 }
 
@@ -57,6 +87,9 @@ void CMainFrame::BuildWidgetsNow() {
   const CommandHandler handler = [this](UINT id) { OnCommand(id); };
   setMenuBar(BuildMenuBar(menu, handler, this));
   Collect(menuBar(), m_actions);
+  // The rules are asked again whenever a menu opens, as the class library does on idle.
+  for (QMenu* m : menuBar()->findChildren<QMenu*>())
+    connect(m, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
   for (auto& [id, action] : m_actions)
     if (!action->isEnabled()) action->setProperty("finovarGrayed", true);
   // The keys: the accelerator table binds them, the menus only show them.
@@ -71,10 +104,6 @@ void CMainFrame::BuildWidgetsNow() {
   bold.setBold(true);
   m_pStatusText->setFont(bold);
   statusBar()->addWidget(m_pStatusText, 1);
-  if (QAction* a = FindCommandAction(ID_VIEW_STATUS_BAR)) {
-    a->setCheckable(true);
-    a->setChecked(true);
-  }
   UpdateCommandStates();
 }
 
@@ -88,17 +117,17 @@ QLabel* CMainFrame::StatusText() const {
   return m_pStatusText;
 }
 
-void CMainFrame::SetCommandHandler(UINT id, std::function<void()> handler) {
-  m_handlers[id] = std::move(handler);
+void CMainFrame::SetCommand(UINT id, Command command) {
+  m_commands[id] = std::move(command);
   UpdateCommandStates();
 }
 
 BOOL CMainFrame::OnCommand(UINT id) {
-  auto it = m_handlers.find(id);
-  if (it == m_handlers.end()) return FALSE;
-  auto handler = it->second;  // the handler may replace itself
-  handler();
-  if (QAction* a = FindCommandAction(ID_VIEW_STATUS_BAR)) a->setChecked(statusBar()->isVisible());
+  auto it = m_commands.find(id);
+  if (it == m_commands.end() || !Ask(it->second.enabled)) return FALSE;
+  auto handler = it->second.handler;  // the handler may replace its own entry
+  RunGuarded(handler);
+  UpdateCommandStates();
   return TRUE;
 }
 
@@ -120,8 +149,15 @@ QAction* CMainFrame::FindKeyAction(UINT id) const {
 
 void CMainFrame::UpdateCommandStates() {
   for (auto* actions : {&m_actions, &m_keys})
-    for (auto& [id, action] : *actions)
-      action->setEnabled(m_handlers.count(id) != 0 && !action->property("finovarGrayed").toBool());
+    for (auto& [id, action] : *actions) {
+      auto it = m_commands.find(id);
+      const Command* command = it != m_commands.end() ? &it->second : nullptr;
+      action->setEnabled(command != nullptr && !action->property("finovarGrayed").toBool() && Ask(command->enabled));
+      if (command != nullptr && command->checked) {
+        action->setCheckable(true);
+        action->setChecked(Ask(command->checked));
+      }
+    }
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

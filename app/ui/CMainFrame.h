@@ -13,6 +13,10 @@
 class QAction;
 class QLabel;
 
+// Runs work; what it throws (an archive, file, memory or program exception, or any other
+// standard one) is shown in a message box instead of ending the program. FALSE when it threw.
+bool RunGuarded(const std::function<void()>& work);
+
 class CMainFrame : public QMainWindow {
  public:
   CMainFrame();
@@ -24,10 +28,21 @@ class CMainFrame : public QMainWindow {
   // first asked for one of them: at start-up the chooser comes first.
   BOOL LoadFrame(UINT idResource);
 
-  // A command's handler. Commands without one are shown greyed, as the class library does.
-  void SetCommandHandler(UINT id, std::function<void()> handler);
-  // Runs a command now; TRUE when it had a handler.
+  // A command of the table: its handler, the rule that enables it and, for a command shown
+  // with a check mark, the rule that checks it. Commands not in the table are greyed, as
+  // the class library does; a command is enabled only while its rule says so.
+  struct Command {
+    std::function<void()> handler;
+    std::function<bool()> enabled;
+    std::function<bool()> checked;  // empty: not a check item
+  };
+  void SetCommand(UINT id, Command command);
+  static bool Always() { return true; }
+  // Runs a command now; TRUE when it is in the table and enabled. What its handler throws
+  // is shown and the program goes on: a command never brings the program down.
   BOOL OnCommand(UINT id);
+  // Asks every rule again (after a command, when a menu opens, when a document changes).
+  void UpdateCommandStates();
   // Runs a command from the event loop, after whatever is running now has finished.
   void PostCommand(UINT id);
 
@@ -42,14 +57,13 @@ class CMainFrame : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void UpdateCommandStates();
   void BuildWidgets() const;
   void BuildWidgetsNow();
 
   std::optional<MenuTemplate> m_menu;         // loaded, its widgets not made yet
   std::optional<AcceleratorTable> m_keyTable;  // likewise
 
-  std::map<UINT, std::function<void()>> m_handlers;
+  std::map<UINT, Command> m_commands;
   std::multimap<UINT, QAction*> m_actions;  // menu entries
   std::multimap<UINT, QAction*> m_keys;     // accelerator keys
   QLabel* m_pStatusText = nullptr;
