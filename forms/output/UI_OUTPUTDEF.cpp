@@ -1,12 +1,25 @@
 #include "forms/output/UI_OUTPUTDEF.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "forms/output/CDocTextFile.h"
 #include "forms/stores/CLayoutFile.h"
+#include "forms/stores/CStoreHolds.h"
 #include "forms/stores/CStringTableFile.h"
 #include "forms/stores/InstalledData.h"
 #include "platform/LanguageQuestions.h"
+
+namespace {
+// Every live definition, oldest first. A report layout is one cached object for all the
+// definitions of its concept (a second document, a document made anew): when its owner goes
+// while others remain, the youngest of them takes it over with its own captions.
+std::vector<UI_OUTPUTDEF*>& LiveDefinitions() {
+  static std::vector<UI_OUTPUTDEF*> live;
+  return live;
+}
+}  // namespace
 
 UI_OUTPUTDEF::UI_OUTPUTDEF(const char* layoutName) {
   CLayoutFile* layouts = GetLayoutStore();
@@ -21,6 +34,9 @@ UI_OUTPUTDEF::UI_OUTPUTDEF(const char* layoutName) {
   // The stores report a missing layout or section themselves; without a layout the
   // definition simply has no groups.
   if (m_pLayout == nullptr) return;
+  m_strLayoutName = layoutName;
+  CStoreHolds::Layouts().Hold(layoutName);
+  LiveDefinitions().push_back(this);
   m_pLayout->SetOwner(this, m_pCaptions);
   m_nGroups = m_pLayout->GetTableCount();
   m_pGroups = std::make_unique<UI_OUTPUTGROUP[]>(static_cast<std::size_t>(m_nGroups));
@@ -32,7 +48,16 @@ UI_OUTPUTDEF::UI_OUTPUTDEF(const char* layoutName) {
 }
 
 UI_OUTPUTDEF::~UI_OUTPUTDEF() {
-  if (m_pLayout != nullptr && m_pLayout->GetOwner() == this) m_pLayout->SetOwner(nullptr, nullptr);
+  if (m_pLayout == nullptr) return;
+  CStoreHolds::Layouts().Release(m_strLayoutName.c_str());
+  std::vector<UI_OUTPUTDEF*>& live = LiveDefinitions();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  if (m_pLayout->GetOwner() != this) return;
+  // The layout and the section stay in their stores; the captions leave the layout only
+  // with the last definition on it.
+  auto heir = std::find_if(live.rbegin(), live.rend(), [this](const UI_OUTPUTDEF* d) { return d->m_pLayout == m_pLayout; });
+  if (heir != live.rend()) m_pLayout->SetOwner(*heir, (*heir)->m_pCaptions);
+  else m_pLayout->SetOwner(nullptr, nullptr);
 }
 
 void UI_OUTPUTDEF::TrimColumns() {

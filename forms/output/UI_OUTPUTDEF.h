@@ -3,6 +3,7 @@
 // group per ledger table. Result "group g, column k" is GetGroup(g)->GetColumn(k).
 #pragma once
 #include <memory>
+#include <string>
 
 #include "forms/output/UI_OUTPUTGROUP.h"
 
@@ -31,4 +32,5 @@ class UI_OUTPUTDEF {
   const CStringTable* m_pCaptions = nullptr;  // owned by the text store
   std::unique_ptr<UI_OUTPUTGROUP[]> m_pGroups;
   int m_nGroups = 0;
+  std::string m_strLayoutName;  // the layout's holder name (CStoreHolds::Layouts)
 };

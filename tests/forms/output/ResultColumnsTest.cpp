@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "forms/stores/CLayoutFile.h"
+#include "forms/stores/CStoreHolds.h"
+#include "forms/stores/CStringTable.h"
 #include "forms/stores/CStringTableFile.h"
 #include "forms/output/CaseColumns.h"
 #include "forms/stores/InstalledData.h"
@@ -189,6 +191,32 @@ TEST_F(ResultColumnsTest, FrenchOutputReadsTheFrenchCaptions) {
   languages.french = true;
   UI_OUTPUTDEF def("IDI_TEST");
   EXPECT_STREQ(def.GetLayout()->GetCaptionText(0), "Ledger FR");
+}
+
+TEST_F(ResultColumnsTest, ASharedLayoutKeepsItsCaptionsWhileAnyDefinitionUsesIt) {
+  // One cached layout serves every definition of the concept: a second document takes it
+  // over, and closing it gives it back to the first with its captions.
+  auto first = std::make_unique<UI_OUTPUTDEF>("IDI_TEST");
+  CReportLayout* layout = first->GetLayout();
+  ASSERT_NE(layout, nullptr);
+  auto second = std::make_unique<UI_OUTPUTDEF>("IDI_TEST");
+  EXPECT_EQ(second->GetLayout(), layout);
+  EXPECT_EQ(layout->GetOwner(), second.get());
+  second.reset();
+  EXPECT_EQ(layout->GetOwner(), first.get());
+  EXPECT_STREQ(layout->GetCaptionText(0), "Ledger");
+  EXPECT_STREQ(layout->GetTable(0)->GetRowText(1, 2), "End");
+  // The other order (a document made anew): the older goes first, the younger keeps it.
+  second = std::make_unique<UI_OUTPUTDEF>("IDI_TEST");
+  first.reset();
+  EXPECT_EQ(layout->GetOwner(), second.get());
+  EXPECT_STREQ(layout->GetCaptionText(0), "Ledger");
+  EXPECT_EQ(CStoreHolds::Layouts().Count("IDI_TEST"), 1);
+  // With the last one gone the layout has no captions and no owner left to point at.
+  second.reset();
+  EXPECT_EQ(layout->GetOwner(), nullptr);
+  EXPECT_STREQ(layout->GetCaptionText(0), CStringTable::kInvalidIndex);
+  EXPECT_EQ(CStoreHolds::Layouts().Count("IDI_TEST"), 0);
 }
 
 TEST_F(ResultColumnsTest, AGroupFreesExactlyWhatItAllocatedWhenTheFlagChanges) {
