@@ -1,5 +1,5 @@
-// A two-state spin over a byte: each arrow click flips the value between 0 and 1 whatever
-// the direction, and the control redisplays the text of the new value from its mask.
+// A two-state spin over a byte: each arrow click flips bit 0 of the value whatever the
+// direction, and the control redisplays the text of the new value from its mask.
 #pragma once
 #include "forms/binders/CHSpin.h"
 #include "platform/gdi/WinGdi.h"
@@ -15,9 +15,8 @@ class CToggleSpin : public CHSpin {
   virtual void Disable();
   virtual void Bind(void* value);
 
-  // The value after a click: 1 from 0, and 0 from anything else, so a byte that arrived as
-  // neither 0 nor 1 still ends as one of the two.
-  static BYTE Toggled(BYTE value) { return value == 0 ? 1 : 0; }
+  // The value after a click: bit 0 flipped, the other bits kept (0 and 1 swap, 2 gives 3).
+  static BYTE Toggled(BYTE value) { return static_cast<BYTE>(value ^ 1); }
 
  protected:
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;

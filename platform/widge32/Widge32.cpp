@@ -341,12 +341,16 @@ class HValueControl : public QAbstractSpinBox {
   void CommitOwnerChange() {
     if (m_announcing) return;  // the owner's own WM_USER+56 after our notification
     m_announcing = true;
-    Candidate c = Make(Read());
+    // The byte as the owner left it: its toggle flips bit 0 and keeps the others.
+    Candidate c{};
+    std::memcpy(&c.b, Target(), 1);
     int refused = 0;
     if (m_callback && m_hwnd) refused = m_callback(m_hwnd, static_cast<UINT>(GetDlgCtrlID(m_hwnd)), &c);
     if (refused != 0) {
       // Not stored: the toggle the owner made is undone.
-      Candidate back = Make(Read() != 0.0 ? 0.0 : 1.0);
+      BYTE back;
+      std::memcpy(&back, Target(), 1);
+      back = static_cast<BYTE>(back ^ 1);
       std::memcpy(Target(), &back, 1);
       Display();
     } else {

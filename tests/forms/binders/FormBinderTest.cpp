@@ -405,13 +405,14 @@ TEST_F(FormBinderTest, YesNoClicksToggleAndEachSetsTheModifiedFlags) {
   EXPECT_EQ(record.smoker, 0);
   EXPECT_EQ(spin->text().toStdString(), "No");
   EXPECT_TRUE(form->IsModified());
-  // A byte that is neither 0 nor 1 still toggles to one of the two.
+  // A click flips bit 0 and keeps the other bits, through to the stored byte.
   record.smoker = 2;
   spin->stepBy(-1);
-  EXPECT_EQ(record.smoker, 0);
-  EXPECT_EQ(CToggleSpin::Toggled(0), 1);
-  EXPECT_EQ(CToggleSpin::Toggled(1), 0);
-  EXPECT_EQ(CToggleSpin::Toggled(255), 0);
+  EXPECT_EQ(record.smoker, 3);
+  spin->stepBy(1);
+  EXPECT_EQ(record.smoker, 2);
+  const std::pair<BYTE, BYTE> toggles[] = {{0, 1}, {1, 0}, {2, 3}, {3, 2}, {254, 255}, {255, 254}};
+  for (const auto& [before, after] : toggles) EXPECT_EQ(CToggleSpin::Toggled(before), after) << int(before);
 }
 
 TEST_F(FormBinderTest, FocusPutsTheHelpLineInTheStatusBar) {

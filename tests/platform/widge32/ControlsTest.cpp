@@ -304,7 +304,7 @@ class TogglingOwner : public CHSpin {
     seen.push_back(code);
     if (message == WM_COMMAND && (code == HN_SPINUP || code == HN_SPINDOWN)) {
       auto* b = static_cast<BYTE*>(GetValuePtr());
-      *b = (*b & 1) ^ 1;
+      *b ^= 1;
       Refresh(0, 1);
       CommitValue();
       return TRUE;
@@ -337,7 +337,13 @@ TEST_F(WidgeTest, YesNoSpinLeavesTogglingToItsOwnerAndAnnouncesEachChange) {
   box->stepBy(1);
   EXPECT_EQ(flag, 0);
   EXPECT_EQ(Shown(h), "No");
+  // The control keeps the byte its owner wrote, and a refusal gives back the byte it had.
+  flag = 2;
+  box->stepBy(1);
+  EXPECT_EQ(flag, 2);
   CallbackLog::answer = 0;
+  box->stepBy(1);
+  EXPECT_EQ(flag, 3);
   owner.Detach();
 }
 
