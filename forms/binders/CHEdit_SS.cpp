@@ -27,3 +27,4 @@ void CHEdit_SS::SetValidation(HVALIDATEPROC callback) {
 }
 void CHEdit_SS::CommitValue() { SendMessage(HM_COMMITVALUE, 0, 0); }
 void* CHEdit_SS::GetValuePtr() { return reinterpret_cast<void*>(SendMessage(HM_GETVALUEPTR, 0, 0)); }
+int CHEdit_SS::GetValueWidth() { return static_cast<int>(SendMessage(HM_GETVALUEWIDTH, 0, 0)); }

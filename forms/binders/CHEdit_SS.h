@@ -18,6 +18,8 @@ class CHEdit_SS : public CWnd {
   void SetValidation(HVALIDATEPROC callback);
   void CommitValue();
   void* GetValuePtr();
+  // How many bytes the control writes at its bound address (its control text decides).
+  int GetValueWidth();
 
  protected:
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;

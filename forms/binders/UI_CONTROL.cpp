@@ -6,11 +6,24 @@
 #include <string>
 
 #include "forms/stores/CStringTable.h"
+#include "forms/binders/CHEdit_SS.h"
 #include "forms/binders/UI_FORMSET.h"
 
 namespace {
 HBRUSH g_hNavyBrush = nullptr;
 HBRUSH g_hButtonFaceBrush = nullptr;
+
+// The bytes a member of that type takes in the record; 0 for a text, which no outside
+// control binds.
+int WidthOf(UI_VALUEREF::Type type) {
+  switch (type) {
+    case UI_VALUEREF::kByte: return 1;
+    case UI_VALUEREF::kInt16: return 2;
+    case UI_VALUEREF::kInt32: return 4;
+    case UI_VALUEREF::kDouble: return 8;
+    default: return 0;
+  }
+}
 }  // namespace
 
 void UI_CONTROL::SetSharedBrushes(HBRUSH navy, HBRUSH buttonFace) {
@@ -105,6 +118,18 @@ void* UI_CONTROL::Layout(UI_VALUEREF value, BOOL reset) {
                  m_pOwner != nullptr ? m_pOwner->GetLayoutName() : "?", m_nIndex, m_pField->GetKind(),
                  UI_VALUEREF::TypeName(wanted), UI_VALUEREF::TypeName(value.GetType()));
     return nullptr;
+  }
+  // The class alone does not settle the width: "HSpin" writes one, two or four bytes as its
+  // control text says ("%bb", "%ns", "%nl"), and a yes/no field on a "%ns" spin would
+  // change the byte after it.
+  if (auto* control = dynamic_cast<CHEdit_SS*>(GetControl()); control != nullptr && control->GetSafeHwnd() != nullptr) {
+    const int writes = control->GetValueWidth();
+    if (writes != WidthOf(wanted)) {
+      std::fprintf(stderr, "Form %s, field %d (kind %d) binds %s, but control %d writes %d bytes by its control text; refused.\n",
+                   m_pOwner != nullptr ? m_pOwner->GetLayoutName() : "?", m_nIndex, m_pField->GetKind(),
+                   UI_VALUEREF::TypeName(wanted), static_cast<int>(kFirstControlId) + m_nIndex, writes);
+      return nullptr;
+    }
   }
   Bind(value.Get());
   if (reset) Reset(TRUE);

@@ -1,7 +1,8 @@
 // The abstract base of the field binders: one field of a form layout, its control 1200 + i
 // on the concept form and its label 1300 + i. The binders make the outside controls read
 // and write the record's member in place; Layout refuses a member whose type is not the
-// one the field's kind writes, so a wrong layout can never write the wrong width.
+// one the field's kind writes, and a control whose text gives another width, so a wrong
+// layout or template can never write the wrong width.
 #pragma once
 #include "forms/binders/CHStat.h"
 #include "forms/stores/CLayoutField.h"
@@ -38,9 +39,10 @@ class UI_CONTROL {
   virtual void Reset(BOOL useDefault);
   // The size in bytes of the bound value.
   virtual int ValueSize();
-  // Binds the member when its type is the one the field's kind writes (then resets it to the
-  // default when reset is TRUE) and returns the address after it; refuses any other member
-  // (nothing is bound, the refusal goes to standard error) and returns null.
+  // Binds the member when its type is the one the field's kind writes and the control writes
+  // that width (then resets it to the default when reset is TRUE) and returns the address
+  // after it; refuses any other member or control (nothing is bound, the refusal goes to
+  // standard error) and returns null.
   virtual void* Layout(UI_VALUEREF value, BOOL reset);
   virtual CWnd* GetControl() = 0;
 

@@ -120,6 +120,8 @@ class HValueControl : public QAbstractSpinBox {
         return 0;
       case HM_GETVALUEPTR:
         return reinterpret_cast<LRESULT>(m_bound);
+      case HM_GETVALUEWIDTH:
+        return static_cast<LRESULT>(Width());
       case HM_SETVALIDATION:
         m_callback = reinterpret_cast<HVALIDATEPROC>(lParam);
         return 0;

@@ -31,6 +31,8 @@ enum : UINT {
   // Beyond what the program sends: tests and tools read a control's state with these.
   HM_GETCOLOR = WM_USER + 500,        // wParam 0 normal text, 1 negative text, 2 background
   HM_GETPICTURE = WM_USER + 501,      // static and button: current bitmap (button: wParam state)
+  // Sent by the form binder before it binds a member: one spin class serves three widths.
+  HM_GETVALUEWIDTH = WM_USER + 502,   // spin, edit: bytes written at the bound address, from the control text
 };
 
 // Notifications (the high word of WM_COMMAND's wParam).

@@ -276,6 +276,55 @@ TEST_F(FormBinderTest, AControlOfAnotherClassIsLeftAlone) {
   EXPECT_EQ(record.amount.GetValue(), 1000.0);  // the other fields work as before
 }
 
+TEST_F(FormBinderTest, AControlWhoseTextGivesAnotherWidthIsRefused) {
+  // The class is right but the control text is not: "HSpin" serves three widths, and an
+  // "HEdit_SS" may hold a short. Nothing is bound and the refusal says why.
+  struct Case { int field; const char* cls; const char* text; int writes; };
+  const Case cases[] = {
+      {6, "HSpin", "%ns", 2},     // yes/no: two bytes into one, the next byte would change
+      {2, "HSpin", "%ns", 2},     // long: 123456 would show as -7616
+      {1, "HSpin", "%nl|0;99|", 4},
+      {1, "HSpin", "%bb", 1},
+      {3, "HEdit_SS", "%ns", 2},  // currency
+  };
+  for (const Case& c : cases) {
+    const int id = 1200 + c.field;
+    SCOPED_TRACE(std::to_string(c.field) + " on " + c.text);
+    DestroyWindow(Item(id));
+    HWND control = Make(c.cls, c.text, id, 120);
+    record = TestRecord();
+    form = std::make_unique<UI_FORMSET>(&documentModified, &dialog, "IDD_TEST", &Callback);
+    ASSERT_TRUE(form->CreateElements());
+    UI_CONTROL* binder = form->GetBinder(c.field);
+    ::testing::internal::CaptureStderr();
+    void* next = c.field == 6   ? binder->Layout(&record.smoker, TRUE)
+                 : c.field == 2 ? binder->Layout(&record.count, TRUE)
+                 : c.field == 1 ? binder->Layout(&record.age, TRUE)
+                                : binder->Layout(&record.amount, TRUE);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(next, nullptr);
+    EXPECT_EQ(SendMessage(control, HM_GETVALUEPTR, 0, 0), 0);
+    EXPECT_NE(said.find("field " + std::to_string(c.field)), std::string::npos) << said;
+    EXPECT_NE(said.find("control " + std::to_string(id) + " writes " + std::to_string(c.writes) + " bytes"),
+              std::string::npos) << said;
+    // Clicks and resets reach nothing of the record (the short after the yes/no byte
+    // included).
+    record.smoker = 255;
+    record.hidden = 5;
+    record.count = 99;
+    record.age = 9;
+    record.amount.SetValue(7.0);
+    Spin(id)->stepBy(1);
+    binder->Reset(FALSE);
+    EXPECT_EQ(record.smoker, 255);
+    EXPECT_EQ(record.hidden, 5);
+    EXPECT_EQ(record.count, 99);
+    EXPECT_EQ(record.age, 9);
+    EXPECT_EQ(record.amount.GetValue(), 7.0);
+    form.reset();
+  }
+}
+
 TEST_F(FormBinderTest, ResetWithAndWithoutDefaults) {
   record.age = 3;
   record.hidden = 9;

@@ -83,6 +83,18 @@ TEST_F(WidgeTest, EachControlTextTakesAndShowsTypedValues) {
   SetLanguageQuestions(nullptr);
 }
 
+TEST_F(WidgeTest, SpinsAndEditsTellTheWidthTheirControlTextWrites) {
+  struct Case { const char* cls; const char* text; LRESULT width; };
+  const Case cases[] = {{"HSpin", "%bb", 1},          {"HSpin", "%ns|0;99|", 2}, {"HSpin", "%nl", 4},
+                        {"HSpin", "", 2},             {"HEdit_SS", "%cd|0.0|", 8}, {"HEdit_SS", "%pd", 8},
+                        {"HEdit_SS", "%nd", 8},       {"HEdit_SS", "", 8},         {"HEdit_SS", "%ns", 2}};
+  for (const Case& c : cases) {
+    HWND h = Make(c.cls, c.text, 1200);
+    EXPECT_EQ(SendMessage(h, HM_GETVALUEWIDTH, 0, 0), c.width) << c.cls << " " << c.text;
+    DestroyWindow(h);
+  }
+}
+
 TEST_F(WidgeTest, TextThatIsNoNumberIsRefusedWithABeep) {
   MessageBoxRecorder boxes;
   double amount = 12.5;
