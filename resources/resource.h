@@ -48,6 +48,7 @@
 // Menus, accelerators and toolbars
 #define IDR_MAINFRAME 150
 #define IDR_REMARKS 153
+#define IDR_PREVIEW_ACCEL 30997
 
 // Bitmaps, icons, cursors
 #define IDB_TOOLBAR 150
@@ -204,6 +205,9 @@
 #define ID_FORMAT_FONT 57696
 #define ID_OLE_EDIT_LINKS 57857
 #define ID_OLE_EDIT_PROPERTIES 57860
+#define ID_PREVIEW_CLOSE 58112
+#define ID_PREVIEW_NEXT 58114
+#define ID_PREVIEW_PREV 58115
 #define ID_VIEW_TOOLBAR 59392
 #define ID_VIEW_STATUS_BAR 59393
 #define ID_VIEW_CHART 32777

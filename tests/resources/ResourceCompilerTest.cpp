@@ -375,6 +375,20 @@ TEST_F(LanguageLibrary, ChartCommandReadsDifferentlyInTheTwoMenusAndOnlyCtrlCIsB
   EXPECT_EQ(acc->entries.size(), 27u);
 }
 
+TEST_F(LanguageLibrary, BothCarryTheClassLibrarysPrintPreviewKeys) {
+  // Page Down and Page Up turn the preview's pages, Esc closes it.
+  const AcceleratorTable keys{{{FVIRTKEY, VK_NEXT, 58114}, {FVIRTKEY, VK_PRIOR, 58115}, {FVIRTKEY, VK_ESCAPE, 58112}}};
+  for (HINSTANCE m : {english, french}) {
+    auto table = LoadAcceleratorTable(m, 30997);
+    ASSERT_TRUE(table) << (m == english ? "English" : "French");
+    EXPECT_EQ(*table, keys);
+    // Like the class library's other resources it is in English (United States).
+    auto block = FindResourceBytes(m, RT_ACCELERATOR, 30997);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->language, kLangEnglishUS);
+  }
+}
+
 TEST_F(LanguageLibrary, FileDialogTitleIsTheProgramsOwnWithTheClassLibrarysKeptBeside) {
   EXPECT_EQ(Text(english, 61440), "Open a Concept");
   auto classLibrary = FindResourceBytes(english, RT_STRING, 61440, nullptr, kLangEnglishUS);

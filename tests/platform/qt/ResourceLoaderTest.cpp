@@ -245,6 +245,16 @@ TEST_F(ResourceLoaderTest, MenusShowShortcutTextsButOnlyTheAcceleratorTableBinds
   EXPECT_EQ(KeySequenceText({FVIRTKEY | FSHIFT, VK_F1, 57669}), "Shift+F1");
   EXPECT_EQ(KeySequenceText({FVIRTKEY | FALT, '1', 33100}), "Alt+1");
   EXPECT_EQ(KeySequenceText({FVIRTKEY | FCONTROL, VK_INSERT, 57634}), "Ctrl+Ins");
+  // The print-preview table binds Qt's own Page Down, Page Up and Escape keys.
+  auto preview = LoadAcceleratorTable(library, 30997);
+  ASSERT_TRUE(preview);
+  const QList<QAction*> previewKeys = BuildAccelerators(*preview, &owner, record);
+  ASSERT_EQ(previewKeys.size(), 3);
+  const std::pair<int, UINT> bound[] = {{Qt::Key_PageDown, 58114}, {Qt::Key_PageUp, 58115}, {Qt::Key_Escape, 58112}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(previewKeys[i]->shortcut(), QKeySequence(bound[i].first)) << i;
+    EXPECT_EQ(previewKeys[i]->property(kCommandProperty).toUInt(), bound[i].second) << i;
+  }
 }
 
 TEST_F(ResourceLoaderTest, ToolbarButtonsTakeTheirPicturesAndTips) {
