@@ -96,10 +96,12 @@ void CFINOVARApp::ReleaseAll() {
   AppDirectories::SetProgram("");
   AppDirectories::SetWork("");
   m_bExitPosted = FALSE;
+  m_nExitCode = 0;
 }
 
 CStringTable* CFINOVARApp::LoadSection(const char* name, int language) {
-  const int index = m_pTextStore->Load(name, language);
+  // The store has said which section it could not give, naming itself.
+  const int index = m_pTextStore->LoadRequired(name, language);
   return index >= 0 ? m_pTextStore->GetTable(index) : nullptr;
 }
 
@@ -160,16 +162,22 @@ BOOL CFINOVARApp::InitInstance() {
 
   // 7. The application texts in the interface language, and the splash window.
   const int ui = IsFrenchUI() ? CStringTableFile::kFrench : CStringTableFile::kEnglish;
+  // Every text of the program comes from these four sections: one the store cannot give
+  // leaves it damaged, and the start ends there rather than run on empty texts.
   m_pIdstApp = LoadSection("IDST_APP", ui);
+  if (m_pIdstApp == nullptr) return FALSE;
   m_pSplash->Create(SplashText(m_pSplash->GetOwnerLine(), AppText(1), AppText(5), AppText(4), AppText(6)));
 
   // 8. Messages and Windows texts follow the interface; report texts follow the output
   // language unless the command line named a language.
   m_pIdstError = LoadSection("IDST_ERROR", ui);
+  if (m_pIdstError == nullptr) return FALSE;
   const int output = m_bLanguageOnCommandLine ? ui : (IsFrenchOutput() ? CStringTableFile::kFrench
                                                                          : CStringTableFile::kEnglish);
   m_pIdstOutput = LoadSection("IDST_OUTPUT", output);
+  if (m_pIdstOutput == nullptr) return FALSE;
   m_pIdstWindowsText = LoadSection("IDST_WINDOWS_VERSION_TEXT", ui);
+  if (m_pIdstWindowsText == nullptr) return FALSE;
   m_profile.SetOutputTexts([this](int i) { return OutputText(i); });
 
   // 9. The resource library of the interface language, from the program directory.

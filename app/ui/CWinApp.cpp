@@ -25,6 +25,12 @@ int CWinApp::Run() {
   return ExitInstance();
 }
 
+int CWinApp::RunProgram() {
+  if (InitInstance()) return Run();
+  m_nExitCode = 1;
+  return ExitInstance();
+}
+
 void CWinApp::AddDocTemplate(CDocTemplate* tmpl) {
   if (m_pDocManager == nullptr) m_pDocManager = CreateDocManager();
   m_pDocManager->AddDocTemplate(tmpl);

@@ -20,6 +20,9 @@ class CWinApp {
   virtual int ExitInstance() { return m_nExitCode; }
   // The event loop; returns when the last window closed or Exit was asked for.
   virtual int Run();
+  // The whole run: the start-up, then the event loop. A start-up that ended gives the
+  // exit status 1 (it has said why in a message box).
+  int RunProgram();
 
   void SetCommandLine(int argc, char** argv) { m_argc = argc; m_argv = argv; }
   void SetRegistryKey(const char* key) { m_strRegistryKey = key; }

@@ -13,13 +13,7 @@ int main(int argc, char** argv) {
   SetMessageBoxes(&boxes);
 
   theApp.SetCommandLine(argc, argv);
-  int code;
-  if (!theApp.InitInstance()) {
-    theApp.m_nExitCode = 1;  // the start-up said why in its message box
-    code = theApp.ExitInstance();
-  } else {
-    code = theApp.Run();
-  }
+  const int code = theApp.RunProgram();
   SetMessageBoxes(nullptr);
   return code;
 }

@@ -33,6 +33,14 @@ int CStringTableFile::Load(const char* name, int language) {
   return index;
 }
 
+int CStringTableFile::LoadRequired(const char* name, int language) {
+  if (FindCached(name) < 0 && FindIndexRecord(name) < 0) {
+    ReportDamage(name, "its index has no section of that name");
+    return -1;
+  }
+  return Load(name, language);
+}
+
 bool CStringTableFile::ReadAgain(int index, int language) {
   CStringTable* held = GetTable(index);
   long offset = static_cast<long>(GetIndexOffset(index, CopyOf(language)));

@@ -23,6 +23,9 @@ class CStringTableFile : public CIndexedFile {
   // re-reading a cached copy of the other language in place; -1 when the index has no such
   // name or the section is damaged.
   int Load(const char* name, int language);
+  // Load for a section the caller cannot do without: a name the index lacks is damage to
+  // the store like a copy that cannot be read, said in the same message box.
+  int LoadRequired(const char* name, int language);
   // Re-reads in that language every cached section with a flag of flagMask not in it yet.
   void ReloadLanguage(int language, WORD flagMask);
   // The cached section of an index (null when not loaded).

@@ -73,13 +73,13 @@ class StartupTest : public ::testing::Test {
   }
 
   BOOL Start(std::vector<std::string> args = {}) {
-    args.insert(args.begin(), "finovar");
-    argvStore = args;
-    argvPtrs.clear();
-    for (std::string& a : argvStore) argvPtrs.push_back(a.data());
-    argvPtrs.push_back(nullptr);
-    theApp.SetCommandLine(static_cast<int>(argvStore.size()), argvPtrs.data());
+    SetArguments(std::move(args));
     return theApp.InitInstance();
+  }
+  // The whole run as the program makes it, to its exit status.
+  int RunProgram(std::vector<std::string> args = {}) {
+    SetArguments(std::move(args));
+    return theApp.RunProgram();
   }
 
   std::vector<std::string> BoxTexts() const {
@@ -95,6 +95,14 @@ class StartupTest : public ::testing::Test {
   bool chooserSeen = false;
 
  private:
+  void SetArguments(std::vector<std::string> args) {
+    args.insert(args.begin(), "finovar");
+    argvStore = args;
+    argvPtrs.clear();
+    for (std::string& a : argvStore) argvPtrs.push_back(a.data());
+    argvPtrs.push_back(nullptr);
+    theApp.SetCommandLine(static_cast<int>(argvStore.size()), argvPtrs.data());
+  }
   void WatchForChooser() {
     QTimer::singleShot(10, &guard, [this] {
       CNewConceptDlg* dlg = CNewConceptDlg::Active();

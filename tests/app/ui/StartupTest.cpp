@@ -221,6 +221,50 @@ TEST_F(StartupTest, AMissingBridgeFileNamesTheFile) {
   EXPECT_NE(boxes.boxes[0].text.find("BRIDGE.F98"), std::string::npos) << boxes.boxes[0].text;
 }
 
+// The installed text store with one index record changed: its name renamed, or its English
+// copy's offset sent past the end of the file.
+void DamageTextStore(const fs::path& program, const std::string& section, bool rename) {
+  std::ifstream in(std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/data/FINOVAR.WCT", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GE(bytes.size(), 2u);
+  const std::size_t count = static_cast<unsigned char>(bytes[0]) | static_cast<unsigned char>(bytes[1]) << 8;
+  bool found = false;
+  for (std::size_t i = 0; i < count && 2 + 39 * (i + 1) <= bytes.size(); ++i) {
+    const std::size_t record = 2 + 39 * i;
+    if (bytes.compare(record, section.size() + 1, section.c_str(), section.size() + 1) != 0) continue;
+    if (rename) bytes[record] = 'X';
+    else bytes.replace(record + 31, 4, "\xFF\xFF\xFF\x7F", 4);
+    found = true;
+  }
+  ASSERT_TRUE(found) << section;
+  // The installed file is a link into the build: replace the link, not what it names.
+  fs::remove(program / "FINOVAR.WCT");
+  std::ofstream(program / "FINOVAR.WCT", std::ios::binary) << bytes;
+}
+
+TEST_F(StartupTest, ASectionTheStartNeedsThatCannotBeLoadedEndsTheStartWithStatusOne) {
+  Install();
+  struct Case { const char* section; bool rename; };
+  const Case cases[] = {{"IDST_APP", true}, {"IDST_ERROR", true}, {"IDST_OUTPUT", true},
+                        {"IDST_WINDOWS_VERSION_TEXT", true}, {"IDST_WINDOWS_VERSION_TEXT", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + (c.rename ? " renamed" : " unreadable"));
+    ASSERT_NO_FATAL_FAILURE(DamageTextStore(program, c.section, c.rename));
+    boxes.boxes.clear();
+    chooserSeen = false;
+    OnChooser([](CNewConceptDlg& dlg) { dlg.CancelButton()->click(); });
+    EXPECT_EQ(RunProgram(), 1);
+    // One message, naming the store and the section; the chooser never comes up.
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    const std::string& text = boxes.boxes[0].text;
+    EXPECT_NE(text.find("FINOVAR.WCT"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("\"") + c.section + "\""), std::string::npos) << text;
+    EXPECT_EQ(boxes.boxes[0].type, UINT{MB_OK | MB_ICONSTOP});
+    EXPECT_FALSE(chooserSeen);
+    EXPECT_EQ(theApp.GetMainFrame(), nullptr);
+  }
+}
+
 TEST_F(StartupTest, FrenchLoadsTheFrenchLibraryAndTexts) {
   Install();
   SetUser("OutputLanguage", "English");
