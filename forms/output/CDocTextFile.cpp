@@ -164,6 +164,8 @@ std::vector<CDocTextFile::Line> CDocTextFile::BreakLines(IParagraphTarget& targe
       pos = i;
     }
     if (line.code == -1 && line.end == line.start) m_fIndent = 0.0f;
+    // Printing a heading selects the plain font again; the lines after it are measured so.
+    if (line.code == 3) target.SelectFont(target.GetPlainFont());
     lines.push_back(line);
   }
   return lines;
@@ -182,6 +184,7 @@ int CDocTextFile::PrintParagraph(IParagraphTarget& target, const char* key, BOOL
   std::vector<BYTE> text(m_pText.get(), m_pText.get() + m_nTextLength);
   target.ClearLine();
   m_fIndent = 0.0f;
+  const int startFont = target.GetCurrentFont();
   std::vector<Line> lines = BreakLines(target, text);
   int count = 0, lastContent = -1;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -191,6 +194,8 @@ int CDocTextFile::PrintParagraph(IParagraphTarget& target, const char* key, BOOL
     bool content = l.code == -1 ? !empty : !((l.code == 2 || l.code == 7) && empty);
     if (content) lastContent = static_cast<int>(i);
   }
+  // Measuring changed fonts: the lines are printed from the font they were measured from.
+  target.SelectFont(startFont);
   m_fIndent = 0.0f;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Line& l = lines[i];

@@ -164,23 +164,32 @@ TEST_F(DocTextFileTest, LineCodesChooseFontsPlacesAndBreaks) {
 }
 
 TEST_F(DocTextFileTest, LinesAreBrokenInTheFontTheBreakerSelects) {
-  // Width 145 leaves 100 units. Font 1 measures 20 a character, every other font 10.
-  // The breaker selects no font for a heading: "Heading12" (9 characters) is broken in the
-  // font in force (3: 90 < 100, one line) and only printed in font 1. The line after it is
-  // broken in font 3 too ("abcdefghi" fits), and printed in the plain font the heading
-  // selected again. A body line (code 1 -> font 2) is broken in its own font.
-  struct Case { const char* what; std::string text; Log log; };
+  // Width 145 leaves 100 units. Font 1 measures 20 a character, font 7 measures 5, every
+  // other font 10. The breaker selects no font for a heading: "Heading12" (9 characters) is
+  // broken in the font in force (3: 90 < 100, one line) and only printed in font 1. After a
+  // heading the plain font is in force for breaking as for printing. A body line (code 1 ->
+  // font 2) is broken in its own font. Every line is printed in the font it was broken in,
+  // whatever font the breaker left selected: printing starts again from the caller's font.
+  struct Case { const char* what; int startFont; std::string text; Log log; };
   const std::vector<Case> cases = {
-      {"heading measured in the font in force", Esc(3) + "Heading12\nabcdefghi\n",
+      {"heading measured in the font in force", 3, Esc(3) + "Heading12\nabcdefghi\n",
        {"C f1 Heading12", "NL", "L0 f3 abcdefghi", "NL"}},
-      {"heading after a body line keeps the body font for breaking", Esc(1) + "ab\n" + Esc(3) + "Heading12\n",
+      {"heading after a body line keeps the body font for breaking", 3, Esc(1) + "ab\n" + Esc(3) + "Heading12\n",
        {"L0 f2 ab", "NL", "C f1 Heading12", "NL"}},
+      {"plain lines before a body line stay in the caller's font", 3, "abcdefghi\n" + Esc(1) + "Body\nafter\n",
+       {"L0 f3 abcdefghi", "NL", "L0 f2 Body", "NL", "L0 f2 after", "NL"}},
+      {"a small caller's font measures the plain lines it prints", 7, "abcdefghijklmnopqr\n" + Esc(6) + "e\n",
+       {"L0 f7 abcdefghijklmnopqr", "NL", "L0 f6 e", "NL"}},
+      {"the text after a heading is broken in the plain font", 7, Esc(3) + "Notice\nabcdefghijklm\n",
+       {"C f1 Notice", "NL", "L0 f3 abcdefghi", "NL", "L0 f3 jklm", "NL"}},
   };
   for (const Case& c : cases) {
     Write(dir / "data" / "FREEFORM.CTW", {{"P", {c.text, c.text}}});
     CDocTextFile file("FREEFORM", CDocTextFile::kReportLanguage);
     FixedTarget target;
     target.fontWidths[1] = 20;
+    target.fontWidths[7] = 5;
+    target.font = c.startFont;
     file.PrintParagraph(target, "P", FALSE);
     EXPECT_EQ(target.log, c.log) << c.what;
   }
