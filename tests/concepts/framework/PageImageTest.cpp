@@ -124,7 +124,10 @@ TEST_F(PageImageTest, AComposedReportRendersToImages) {
     }
     w->DrawBox(0.0, 6.5, 1, 1);
     w->NewLine();
-    doc.PrintParagraph("FF_GEN_DISCLAIMER", TRUE);
+    // Printed from the ledger's small font, as a concept's closing pages are.
+    doc.PrintParagraph("FF_GEN_DISCLAIMER", FALSE);
+    doc.PrintParagraph("FF_GEN_SEGFUND_DISCLAIMER", FALSE);
+    doc.PrintParagraph("FF_GEN_EXEMPT_WARNING", TRUE);
   };
   w->ResetCounters();
   w->BeginDocument();
@@ -154,6 +157,9 @@ TEST_F(PageImageTest, AComposedReportRendersToImages) {
       for (int x = image.width() * 55 / 80; x < image.width(); ++x)
         if (image.pixel(x, y) == qRgb(20, 60, 140)) ++blue;
     EXPECT_GT(blue, 100) << "page " << p;
+    // Below the header nothing runs past the body's right edge (100 + 675 units).
+    auto [bodyLeft, bodyRight] = DarkSpan(image, static_cast<int>(130 * kScale), image.height());
+    EXPECT_LE(bodyRight, 775 * kScale + 2) << "page " << p;
   }
   QImage first = Render(PagePath(1));
   // Ledger row of year 10: the fund value ends at the right edge of 6.5 in (750 units).

@@ -11,6 +11,7 @@
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 #include "tests/support/DocumentationPlace.h"
+#include "tests/support/FixedParagraphTarget.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -54,6 +55,35 @@ TEST(InstalledFreeform, EveryCommonParagraphExistsInBothLanguages) {
   languages.french = true;
   std::string fr(file.GetText("FF_GEN_DISCLAIMER"), static_cast<std::size_t>(file.GetTextLength()));
   EXPECT_NE(fr.find("pr\xe9sente"), std::string::npos);
+  EXPECT_TRUE(boxes.boxes.empty());
+  SetLanguageQuestions(nullptr);
+  PlaceDocumentation("", "", "");
+}
+
+TEST(InstalledFreeform, DisclaimersPrintABoldHeadingOverPlainText) {
+  SetDriveMapping('I', BuildDir() + "/data");
+  PlaceDocumentation("I:\\", "I:\\", "FALSE");
+  Languages languages;
+  SetLanguageQuestions(&languages);
+  MessageBoxRecorder boxes;
+  CDocTextFile file("FREEFORM", CDocTextFile::kReportLanguage);
+  for (const char* key : {"FF_GEN_DISCLAIMER", "FF_GEN_SEGFUND_DISCLAIMER", "FF_GEN_EXEMPT_WARNING"}) {
+    for (bool french : {false, true}) {
+      languages.french = french;
+      FixedParagraphTarget target;
+      target.lineWidth = 675;  // the report body
+      file.PrintParagraph(target, key, FALSE);
+      ASSERT_GE(target.log.size(), 4u) << key;
+      EXPECT_EQ(target.log[0].rfind("C f1 ", 0), 0u) << key << " " << french << ": " << target.log[0];
+      int text = 0;
+      for (std::size_t i = 1; i < target.log.size(); ++i) {
+        if (target.log[i] == "NL") continue;
+        EXPECT_EQ(target.log[i].rfind("L0 f3 ", 0), 0u) << key << " " << french << ": " << target.log[i];
+        ++text;
+      }
+      EXPECT_GE(text, 2) << key << " " << french;
+    }
+  }
   EXPECT_TRUE(boxes.boxes.empty());
   SetLanguageQuestions(nullptr);
   PlaceDocumentation("", "", "");
