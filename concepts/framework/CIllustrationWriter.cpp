@@ -15,6 +15,7 @@
 #include "platform/gdi/CWmfPlayer.h"
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
+#include "platform/win/Resources.h"
 
 CIllustrationWriter* g_pIllustrationWriter = nullptr;
 
@@ -26,6 +27,13 @@ const bool g_pageInstalled = (SetReportPageSource(&GetComposerPage), true);
 namespace {
 
 constexpr const char* kStatusSection = "IDST_WINDOWS_VERSION_TEXT";
+
+// The message of a header and footer that leave the page no room, from the resource
+// library's string table; the English wording stands in when no library is loaded.
+constexpr UINT kIdpNoRoomForBody = 62081;
+constexpr const char* kNoRoomForBody =
+    "The page header and footer take up more than the whole page. They have been cut to leave room for the "
+    "illustration, so some of their lines may be missing from the printed pages.";
 
 // Formats a status text from the text store with at most two integers. Only integer
 // conversions are honoured, so a text can never make the formatter read what is not there.
@@ -143,6 +151,7 @@ int CIllustrationWriter::EndCountingPass() {
 void CIllustrationWriter::ResetCounters() {
   m_nPageNumber = 0;
   m_nCurrentY = m_nBodyHeight;  // the page is full: the next line opens a page
+  m_nHeaderHeight = 0;          // both passes fit the footer from the same start
 }
 
 void CIllustrationWriter::EndDocument() {
@@ -296,7 +305,7 @@ int CIllustrationWriter::Print(UINT align, int x, const char* format, va_list ar
   int n = std::vsnprintf(text, sizeof text, format != nullptr ? format : "", args);
   // The buffer bounds the text: a longer one is cut, never written past the buffer.
   n = std::clamp(n, 0, kFormatBuffer - 1);
-  if (m_bCounting) return n;
+  if (m_bCounting || m_bHeaderClipped) return n;
   std::memcpy(m_pLineBuffer.get(), text, static_cast<std::size_t>(n) + 1);
   if (m_metaFileDC.GetTextAlign() != (align | TA_TOP)) m_metaFileDC.SetTextAlign(align | TA_TOP);
   m_metaFileDC.TextOut(x, LineTop(), text, n);
@@ -334,8 +343,43 @@ int CIllustrationWriter::PrintCentredBetween(double x1, double x2, const char* f
 
 // ---- moving down ---------------------------------------------------------------------------
 
+void CIllustrationWriter::SetFooterLines(int lines) {
+  const long long reserve = static_cast<long long>(std::max(0, lines)) * m_nLineHeight;
+  m_nFooterReserve = static_cast<int>(std::min<long long>(reserve, kPageHeight));
+  FitFooterReserve();
+}
+
+// Every page keeps at least one line of the body below its header and above its footer,
+// so that composing always moves on: a page break that left no room would open the next
+// page, whose header would break it again, without end.
+void CIllustrationWriter::FitFooterReserve() {
+  const int room = std::max(0, m_nBodyHeight - m_nHeaderHeight - m_nLineHeight);
+  if (m_nFooterReserve <= room) return;
+  m_nFooterReserve = room;
+  ReportNoRoom();
+}
+
+void CIllustrationWriter::ReportNoRoom() {
+  if (m_bNoRoomReported) return;  // once per composition, not once per page
+  m_bNoRoomReported = true;
+  CString text;
+  if (!LoadString(text, kIdpNoRoomForBody)) text = kNoRoomForBody;
+  AfxMessageBox(text.GetString(), MB_OK | MB_ICONEXCLAMATION);
+}
+
 void CIllustrationWriter::AdvanceLines(int lines) {
   m_nCurrentY += lines * m_nLineHeight;
+  if (m_bInHeader) {
+    // A header stays on its page and leaves the page's last line to the body; what it
+    // would print past that is cut.
+    const int last = std::max(0, m_nBodyHeight - m_nLineHeight);
+    if (m_nCurrentY + m_nLineHeight > last && !m_bHeaderClipped) {
+      m_bHeaderClipped = TRUE;
+      ReportNoRoom();
+    }
+    m_nCurrentY = std::min(m_nCurrentY, last);
+    return;
+  }
   if (!LineFits() && !m_bSuppressPageBreak) NewPage(0);
 }
 
@@ -351,6 +395,8 @@ void CIllustrationWriter::SetStatusFromTexts(int titleId, int textId, int a, int
 }
 
 void CIllustrationWriter::NewPage(int flags) {
+  // A header or footer that breaks its own page would open pages without end.
+  if (m_bInHeader || m_bInFooter) return;
   ++m_nPageNumber;
   if ((flags & (NP_SAMEMETAFILE | NP_NOHEADER)) != (NP_SAMEMETAFILE | NP_NOHEADER)) {
     if (m_bCounting) {
@@ -380,9 +426,14 @@ void CIllustrationWriter::NewPage(int flags) {
   m_nCurrentY = 0;
   if ((flags & NP_NOHEADER) == 0 && m_pView != nullptr) {
     int font = m_nCurrentFont;
+    m_bInHeader = TRUE;
     m_pView->PrintPageHeader(m_nCurrentTable);
+    m_bInHeader = FALSE;
+    m_bHeaderClipped = FALSE;
     SelectFont(font);
   }
+  m_nHeaderHeight = m_nCurrentY;
+  FitFooterReserve();
   std::memcpy(m_pLineBuffer.get(), saved, kLineBuffer);
 }
 

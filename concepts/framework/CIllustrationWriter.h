@@ -33,7 +33,8 @@ class CIllustrationWriter {
   void Flush() {}
   void AttachView(IIllustrationView* view) { m_pView = view; }
   void SetCurrentTable(int table) { m_nCurrentTable = table; }
-  void SetFooterLines(int lines) { m_nFooterReserve = lines * m_nLineHeight; }
+  // A footer that would leave the page no line of its own is shortened, with a message.
+  void SetFooterLines(int lines);
   int GetPageCount() const { return m_nCountedPages; }
   int GetPageNumber() const { return m_nPageNumber; }
   int GetMode() const { return m_nMode; }
@@ -129,7 +130,9 @@ class CIllustrationWriter {
   int LineTop() const { return m_nTopMargin + m_nCurrentY; }
   void HorizontalLine(int x1, int x2, int y, int pen);
   void SetStatusFromTexts(int titleId, int textId, int a, int b);
-  bool Drawing() const { return !m_bCounting && m_metaFileDC.IsRecording(); }
+  void FitFooterReserve();
+  void ReportNoRoom();
+  bool Drawing() const { return !m_bCounting && !m_bHeaderClipped && m_metaFileDC.IsRecording(); }
 
   CFileSpec m_workDirectory;
   int m_nBodyHeight = kPageHeight;
@@ -142,6 +145,10 @@ class CIllustrationWriter {
   int m_nMode = kMetafileMode;
   std::unique_ptr<char[]> m_pLineBuffer;
   BOOL m_bInFooter = FALSE;
+  BOOL m_bInHeader = FALSE;
+  BOOL m_bHeaderClipped = FALSE;  // the header reached the page's last line: the rest is not drawn
+  int m_nHeaderHeight = 0;        // where the header of the page in progress ended
+  bool m_bNoRoomReported = false;
   int m_nCurrentFont = 3, m_nPreviousFont = 3;
   int m_nPlainFont = 3, m_nBodyFont = 2, m_nEmphasisFont = 2, m_nTextFont = 3;
   BOOL m_bCounting = FALSE;

@@ -418,6 +418,7 @@ TEST_F(LanguageLibrary, StringsAreExactlyTheProgramsTexts) {
       {62067, "&Calculate Insurance Premium"},
       {62073, "The table data for this concept has been successfully saved to disk.  To reload it at a later date, go to the table tab and click on the Open button, or select File-->Open from the File menu,"},
       {62080, "'Income to' year must be <= LEA"},
+      {62081, "The page header and footer take up more than the whole page. They have been cut to leave room for the illustration, so some of their lines may be missing from the printed pages."},
   };
   for (const auto& [id, text] : texts) EXPECT_EQ(Text(english, id), text) << id;
   // The bridge-file readers' whole range is there, 61215 and 61217 excepted.
@@ -428,7 +429,7 @@ TEST_F(LanguageLibrary, StringsAreExactlyTheProgramsTexts) {
 }
 
 TEST_F(LanguageLibrary, FrenchHasTheSameIdsWithFrenchTexts) {
-  const UINT strings[] = {100, 116, 32777, 57600, 61204, 61239, 61440, 61985, 62065, 62080};
+  const UINT strings[] = {100, 116, 32777, 57600, 61204, 61239, 61440, 61985, 62065, 62080, 62081};
   for (UINT id : strings) {
     const std::string en = Text(english, id), fr = Text(french, id);
     EXPECT_NE(fr, "(missing)") << id;

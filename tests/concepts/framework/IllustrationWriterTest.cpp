@@ -177,6 +177,100 @@ TEST_F(IllustrationWriterTest, PageBreakRulesAndTheFooterReserve) {
   w.EndDocument();
 }
 
+TEST_F(IllustrationWriterTest, APageAlwaysMovesOnWhateverItsHeaderAndFooterTake) {
+  // Slots that print as many lines as asked and may break their own page.
+  struct Slots : IIllustrationView {
+    CIllustrationWriter* w = nullptr;
+    int headerLines = 1;
+    bool headerBreaks = false, footerBreaks = false;
+    void PrintPageHeader(int) override {
+      for (int i = 0; i < headerLines; ++i) {
+        w->PrintLeft(0, "Header %d", i + 1);
+        w->NewLine();
+      }
+      if (headerBreaks) w->NewPage(0);
+    }
+    void PrintPageFooter(int) override {
+      w->PrintLeft(0, "Footer");
+      w->NewLine();
+      if (footerBreaks) w->NewPage(0);
+    }
+  };
+  struct Case { const char* what; int footerLines; int headerLines; bool headerBreaks, footerBreaks, cut; };
+  const Case cases[] = {
+      {"a footer of 80 lines", 80, 1, false, false, true},
+      {"a header longer than the page", 2, 100, false, false, true},
+      {"a header and a footer that together exceed the page", 40, 40, false, false, true},
+      {"a header that breaks its own page", 2, 1, true, false, false},
+      {"a footer that breaks its own page", 2, 1, false, true, false},
+  };
+  constexpr int kLines = 30;
+  for (const Case& c : cases) {
+    RemovePages();
+    MessageBoxRecorder boxes;
+    Slots slots;
+    slots.headerLines = c.headerLines;
+    slots.headerBreaks = c.headerBreaks;
+    slots.footerBreaks = c.footerBreaks;
+    CIllustrationWriter w;
+    slots.w = &w;
+    w.AttachView(&slots);
+    int bodyBottom = 0, lineHeight = 0;
+    auto report = [&] {
+      w.SetPageLayout(1);
+      w.SetFooterLines(c.footerLines);
+      bodyBottom = w.GetTopMargin() + w.GetBodyHeight();
+      lineHeight = w.GetLineHeight();
+      w.NewPage(CIllustrationWriter::NP_NOFOOTER | CIllustrationWriter::NP_SAMEMETAFILE);
+      for (int i = 0; i < kLines; ++i) {
+        w.PrintLeft(0.0, "Body %d", i + 1);
+        w.NewLine();
+      }
+    };
+    w.ResetCounters();
+    w.BeginDocument();
+    w.BeginCountingPass();
+    report();
+    const int counted = w.EndCountingPass();
+    w.ResetCounters();
+    report();
+    w.NewPage(CIllustrationWriter::NP_NOHEADER);
+    const int drawn = w.GetPageNumber() - 1;
+    w.EndDocument();
+    EXPECT_EQ(counted, drawn) << c.what;
+    EXPECT_GE(drawn, 1) << c.what;
+    // Every page holds a line of the body; the last line's break may open one page more.
+    EXPECT_LE(drawn, kLines + 1) << c.what;
+    // Every body line is printed once and on its page; no header line is printed below it.
+    int body = 0;
+    for (int p = 1; p <= drawn; ++p) {
+      int lowestBody = -1;
+      for (const PageLog::Text& t : PlayPage(p).texts) {
+        if (t.text.rfind("Body ", 0) == 0) {
+          ++body;
+          EXPECT_LE(t.y + lineHeight, bodyBottom) << c.what << " page " << p;
+          lowestBody = std::max(lowestBody, t.y);
+        } else if (t.text.rfind("Header ", 0) == 0) {
+          EXPECT_LE(t.y + 2 * lineHeight, bodyBottom) << c.what << " page " << p << ": " << t.text;
+        }
+      }
+      if (p < drawn) {
+        EXPECT_GE(lowestBody, 0) << c.what << " page " << p;
+      }
+    }
+    EXPECT_EQ(body, kLines) << c.what;
+    if (c.cut) {
+      ASSERT_EQ(boxes.boxes.size(), 1u) << c.what << ": one message for the whole composition";
+      EXPECT_EQ(boxes.boxes[0].text,
+                "The page header and footer take up more than the whole page. They have been cut to leave room for "
+                "the illustration, so some of their lines may be missing from the printed pages.");
+      EXPECT_EQ(boxes.boxes[0].type, MB_OK | MB_ICONEXCLAMATION);
+    } else {
+      EXPECT_TRUE(boxes.boxes.empty()) << c.what;
+    }
+  }
+}
+
 TEST_F(IllustrationWriterTest, NewPageFlagsChooseFooterMetafileAndHeader) {
   struct Case { int flags; bool footer; bool newFile; bool header; };
   const Case cases[] = {
