@@ -9,6 +9,7 @@ set(FINOVAR_CORE_LAYERS
   platform/win           # window handles, messages, resource formats
   platform/gdi           # device contexts, fonts, metafile recorder and player
   forms/values           # strings, amounts, file specifications, value arrays
+  forms/richtext         # the rich text of the agent's remarks and its RTF reader and writer
   forms/stores           # text and layout stores, tables, registry keys, directories
   app/casedata           # case data and both bridge files
   withdrawal             # the withdrawal engine (reads the case data by position only)
