@@ -31,4 +31,8 @@ CFileException::Cause CFileException::CauseFromErrno(int err) {
   }
 }
 
-std::string CFINOVARException::Describe() const { return "message " + std::to_string(m_nMessageId); }
+std::string CFINOVARException::Describe() const {
+  std::string text = "message " + std::to_string(m_nMessageId);
+  if (!m_strDetail.empty()) text += ": " + m_strDetail;
+  return text;
+}

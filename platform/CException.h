@@ -1,6 +1,7 @@
 // The class library's exception family: archive and file errors, and the program's own.
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/CString.h"
 
@@ -39,12 +40,18 @@ class CFileException : public CException {
   CString m_strFileName;
 };
 
-// The case-data readers' exception: carries the id of a string-table message.
+// The case-data readers' exception: carries the id of a string-table message, whose text is
+// what the user sees, and a detail that locates the fault in the file (the field, the value
+// read and its byte offset) for logs and tests. The detail never reaches a message box.
 class CFINOVARException : public CSimpleException {
  public:
-  explicit CFINOVARException(int messageId) : m_nMessageId(messageId) {}
+  explicit CFINOVARException(int messageId, std::string detail = {})
+      : m_nMessageId(messageId), m_strDetail(std::move(detail)) {}
   int GetMessageId() const { return m_nMessageId; }
+  const std::string& GetDetail() const { return m_strDetail; }
+  // "message 61206: age at offset 110: 100 (0 to 99)"; the id alone when there is no detail.
   std::string Describe() const override;
 
   int m_nMessageId;
+  std::string m_strDetail;
 };

@@ -1,7 +1,9 @@
 #include "app/casedata/BridgeFileLoad.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/casedata/BridgeMessages.h"
 #include "forms/stores/AppDirectories.h"
@@ -10,12 +12,17 @@
 
 void ReadBridgeFile(CFile& file, CInternalBridgeInfo& into) {
   // The record has a fixed size: a short file is refused as a whole before any field.
-  if (file.GetLength() - file.GetPosition() < kBridgeFileSize) throw CFINOVARException(kMsgBadFileSize);
+  const long long start = file.GetPosition(), length = file.GetLength() - start;
+  if (length < kBridgeFileSize)
+    throw CFINOVARException(kMsgBadFileSize, "record at offset " + std::to_string(start) + ": " +
+                                                 std::to_string(length) + " bytes (a record is " +
+                                                 std::to_string(kBridgeFileSize) + ")");
   CArchive ar(&file, CArchive::load, 4096);
   try {
     into.Serialize(ar);
-  } catch (const CArchiveException&) {
-    throw CFINOVARException(kMsgBadFileSize);
+  } catch (const CArchiveException& e) {
+    throw CFINOVARException(kMsgBadFileSize, "record at offset " + std::to_string(start) + ": " + e.Describe() +
+                                                 " at offset " + std::to_string(file.GetPosition()));
   }
   ar.Close();
 }
@@ -41,6 +48,8 @@ BOOL LoadBridgeFileFrom(const char* path, CInternalBridgeInfo*& live, CString& e
     ReadBridgeFile(file, *fresh);
     file.Close();
   } catch (const CFINOVARException& e) {
+    // The user sees the message; the log says where in the file it was refused.
+    std::fprintf(stderr, "FINOVAR: the bridge file %s is refused (%s)\n", path, e.Describe().c_str());
     error = FormatBridgeMessage(e.GetMessageId(), path);
     return FALSE;
   } catch (const CException&) {

@@ -9,7 +9,8 @@
 constexpr long long kBridgeFileSize = 10329;
 
 // Reads one bridge record from the start of an open file. Throws CFINOVARException with
-// the id of the first refused field; a file shorter than a record gives 61236.
+// the id of the first refused field and a detail naming the field, its offset in the record
+// and the value read; a file shorter than a record gives 61236.
 void ReadBridgeFile(CFile& file, CInternalBridgeInfo& into);
 
 // The bridge file of the data directory: BRIDGE.F98 (names resolve without regard to case).

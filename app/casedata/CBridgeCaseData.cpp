@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <type_traits>
 
 #include "app/casedata/BridgeMessages.h"
 #include "app/casedata/InsurerEdition.h"
@@ -12,7 +15,35 @@
 namespace {
 constexpr const char* kDefaultLibPath = "C:\\Program Files\\YourCompany\\YourProduct";
 
-[[noreturn]] void Refuse(int id) { throw CFINOVARException(id); }
+// Byte offsets of the record's fields, for the detail of a refusal.
+namespace at {
+constexpr long kProductName = 1, kClientName = 37, kAgentName = 73, kGender = 109, kAge = 110, kClass = 111,
+               kYears = 144, kPremiumYears = 145, kProductType = 146, kDBType = 150, kExempt = 154,
+               kLibraryPath = 159, kBandCount = 415, kPolicyType = 461, kInsuredCount = 465, kColumnMask = 725;
+// Insured k's entry, and the fields within it.
+constexpr long Insured(int k) { return 466 + 47L * k; }
+constexpr long kInsuredAge = 0, kInsuredClass = 1, kInsuredGender = 2, kInsuredName = 3, kInsuredFace = 39;
+constexpr long Column(int c, int y) { return 729 + 8L * (100L * c + y); }
+static_assert(Insured(CBridgeCaseData::kInsureds) == 701 && kColumnMask + 4 == Column(0, 0) &&
+              Column(CBridgeCaseData::kColumns, 0) == 10329);
+}  // namespace at
+
+template <typename T>
+std::string Number(T v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", static_cast<double>(v));
+    return text;
+  } else {
+    return std::to_string(static_cast<long long>(v));
+  }
+}
+
+// The message id for the user; the field, its offset and what was read there for the log.
+[[noreturn]] void Refuse(int id, const std::string& field, long offset, const std::string& value) {
+  throw CFINOVARException(id, field + " at offset " + std::to_string(offset) + ": " + value);
+}
+std::string Insured(int k, const char* field) { return "insured " + std::to_string(k) + " " + field; }
 
 template <typename T>
 T Get(CArchive& ar) {
@@ -30,10 +61,14 @@ void PutField(CArchive& ar, const char* text, int n) {
   ar.Write(field, static_cast<UINT>(n));
 }
 
-CString GetField(CArchive& ar, int n) {
+CString GetField(CArchive& ar, int n, const std::string& name, long offset) {
   char field[CBridgeCaseData::kPathField];
   ar.ReadExact(field, static_cast<UINT>(n));
-  return CBridgeCaseData::CheckStringField(field, n);
+  try {
+    return CBridgeCaseData::CheckStringField(field, n);
+  } catch (const CFINOVARException& e) {
+    Refuse(e.GetMessageId(), name, offset, e.GetDetail());
+  }
 }
 }  // namespace
 
@@ -142,11 +177,12 @@ void CBridgeCaseData::CopyCaseFrom(const CBridgeCaseData& other) {
 
 CString CBridgeCaseData::CheckStringField(const char* field, int n) {
   const void* nul = std::memchr(field, '\0', static_cast<std::size_t>(n));
-  if (nul == nullptr) Refuse(kMsgNotTerminated);
+  if (nul == nullptr)
+    throw CFINOVARException(kMsgNotTerminated, "no NUL in its " + std::to_string(n) + " bytes");
   int p = static_cast<int>(static_cast<const char*>(nul) - field);
   // A text of one space passes: the test starts at two characters.
   if (p >= 2 && field[p - 1] == ' ' && GetInsurerEdition() != InsurerEdition::Belmora)
-    Refuse(kMsgTrailingSpaces);
+    throw CFINOVARException(kMsgTrailingSpaces, "\"" + std::string(field, static_cast<std::size_t>(p)) + "\" ends in a space");
   return CString(field, p);
 }
 
@@ -157,9 +193,9 @@ void CBridgeCaseData::SerializeRecord(CArchive& ar) {
 
 void CBridgeCaseData::ReadRecord(CArchive& ar) {
   m_nFormatCode = Get<BYTE>(ar);
-  m_strProductName = GetField(ar, kNameField);
-  m_strClientName = GetField(ar, kNameField);
-  m_strAgentName = GetField(ar, kNameField);
+  m_strProductName = GetField(ar, kNameField, "product name", at::kProductName);
+  m_strClientName = GetField(ar, kNameField, "client name", at::kClientName);
+  m_strAgentName = GetField(ar, kNameField, "agent name", at::kAgentName);
 
   m_nGender = Get<BYTE>(ar);
   m_nAge = Get<BYTE>(ar);
@@ -174,15 +210,19 @@ void CBridgeCaseData::ReadRecord(CArchive& ar) {
   m_nDBType = Get<LONG>(ar);
   m_bExempt = Get<BYTE>(ar);
   m_dwConceptMask1 = Get<DWORD>(ar);
-  if (m_nAge > 99) Refuse(kMsgBadAge);
-  if (m_nGender > 1) Refuse(kMsgBadGender);
-  if (m_nClass > 1) Refuse(kMsgBadClass);
-  if (m_nProductType < 0 || m_nProductType > 4) Refuse(kMsgBadProductType);
-  if (m_nDBType < 0 || m_nDBType > 3) Refuse(kMsgBadDBType);
-  if ((m_nProductType == 1 || m_nProductType == 4) && m_nDBType != 0) Refuse(kMsgTermNotLevel);
-  if (m_bExempt > 1) Refuse(kMsgBadExempt);
+  if (m_nAge > 99) Refuse(kMsgBadAge, "age", at::kAge, Number(m_nAge) + " (0 to 99)");
+  if (m_nGender > 1) Refuse(kMsgBadGender, "gender", at::kGender, Number(m_nGender) + " (0 or 1)");
+  if (m_nClass > 1) Refuse(kMsgBadClass, "class", at::kClass, Number(m_nClass) + " (0 or 1)");
+  if (m_nProductType < 0 || m_nProductType > 4)
+    Refuse(kMsgBadProductType, "product type", at::kProductType, Number(m_nProductType) + " (0 to 4)");
+  if (m_nDBType < 0 || m_nDBType > 3)
+    Refuse(kMsgBadDBType, "death-benefit type", at::kDBType, Number(m_nDBType) + " (0 to 3)");
+  if ((m_nProductType == 1 || m_nProductType == 4) && m_nDBType != 0)
+    Refuse(kMsgTermNotLevel, "death-benefit type", at::kDBType,
+           Number(m_nDBType) + " (product type " + Number(m_nProductType) + " takes 0)");
+  if (m_bExempt > 1) Refuse(kMsgBadExempt, "exempt flag", at::kExempt, Number(m_bExempt) + " (0 or 1)");
 
-  m_strWithdrawalLibPath = GetField(ar, kPathField);
+  m_strWithdrawalLibPath = GetField(ar, kPathField, "withdrawal-library path", at::kLibraryPath);
 
   m_nBandCount = Get<BYTE>(ar);
   for (BRIDGE_RATEBAND& band : m_Bands) {
@@ -191,26 +231,45 @@ void CBridgeCaseData::ReadRecord(CArchive& ar) {
   }
 
   m_nPolicyType = Get<LONG>(ar);
-  if (m_nPolicyType < 0 || m_nPolicyType > 3) Refuse(kMsgBadPolicyType);
+  if (m_nPolicyType < 0 || m_nPolicyType > 3)
+    Refuse(kMsgBadPolicyType, "policy type", at::kPolicyType, Number(m_nPolicyType) + " (0 to 3)");
   m_nInsuredCount = Get<BYTE>(ar);
-  if (m_nPolicyType == 0 && m_nInsuredCount > 1) Refuse(kMsgSingleLifeInsureds);
+  if (m_nPolicyType == 0 && m_nInsuredCount > 1)
+    Refuse(kMsgSingleLifeInsureds, "insured count", at::kInsuredCount, Number(m_nInsuredCount) + " (a single life has 1)");
 
   for (int k = 0; k < kInsureds; ++k) {
     BRIDGE_INSURED& insured = m_Insureds[k];
     insured.m_nAge = Get<BYTE>(ar);
     insured.m_nClass = Get<BYTE>(ar);
     insured.m_nGender = Get<BYTE>(ar);
-    insured.m_strName = GetField(ar, kNameField);
+    insured.m_strName = GetField(ar, kNameField, Insured(k, "name"), at::Insured(k) + at::kInsuredName);
     insured.m_dFace = Get<double>(ar);
     if (k >= m_nInsuredCount) continue;
-    if (insured.m_nAge > 99) Refuse(kMsgBadInsuredAge);
-    if (insured.m_nGender > 1) Refuse(kMsgBadInsuredGender);
-    if (insured.m_nClass > 1) Refuse(kMsgBadInsuredClass);
-    if (m_nPolicyType < 3 && insured.m_dFace != m_dFaceAmount) Refuse(kMsgInsuredFace);
-    if (m_nPolicyType == 0 &&
-        (insured.m_nAge != m_nAge || insured.m_nClass != m_nClass || insured.m_nGender != m_nGender ||
-         Cp1252CompareNoCase(insured.m_strName.GetString(), m_strClientName.GetString()) != 0))
-      Refuse(kMsgSingleLifeMismatch);
+    const long entry = at::Insured(k);
+    if (insured.m_nAge > 99)
+      Refuse(kMsgBadInsuredAge, Insured(k, "age"), entry + at::kInsuredAge, Number(insured.m_nAge) + " (0 to 99)");
+    if (insured.m_nGender > 1)
+      Refuse(kMsgBadInsuredGender, Insured(k, "gender"), entry + at::kInsuredGender, Number(insured.m_nGender) + " (0 or 1)");
+    if (insured.m_nClass > 1)
+      Refuse(kMsgBadInsuredClass, Insured(k, "class"), entry + at::kInsuredClass, Number(insured.m_nClass) + " (0 or 1)");
+    if (m_nPolicyType < 3 && insured.m_dFace != m_dFaceAmount)
+      Refuse(kMsgInsuredFace, Insured(k, "face"), entry + at::kInsuredFace,
+             Number(insured.m_dFace) + " (the face amount is " + Number(m_dFaceAmount) + ")");
+    if (m_nPolicyType == 0) {
+      // The first field that differs from the main insured's names the mismatch.
+      auto differs = [&](const char* field, long within, long long value, long long main) {
+        if (value != main)
+          Refuse(kMsgSingleLifeMismatch, Insured(k, field), entry + within,
+                 Number(value) + " (the main insured's is " + Number(main) + ")");
+      };
+      differs("age", at::kInsuredAge, insured.m_nAge, m_nAge);
+      differs("class", at::kInsuredClass, insured.m_nClass, m_nClass);
+      differs("gender", at::kInsuredGender, insured.m_nGender, m_nGender);
+      if (Cp1252CompareNoCase(insured.m_strName.GetString(), m_strClientName.GetString()) != 0)
+        Refuse(kMsgSingleLifeMismatch, Insured(k, "name"), entry + at::kInsuredName,
+               "\"" + std::string(insured.m_strName.GetString()) + "\" (the client is \"" +
+                   m_strClientName.GetString() + "\")");
+    }
   }
 
   m_nEditorMark = Get<WORD>(ar);
@@ -218,8 +277,11 @@ void CBridgeCaseData::ReadRecord(CArchive& ar) {
   BYTE reserved[18];
   ar.ReadExact(reserved, sizeof reserved);
   m_dwColumnMask = Get<DWORD>(ar);
-  if (m_dwColumnMask > 4095) Refuse(kMsgBadColumnMask);
-  if ((m_dwColumnMask & kRequiredColumns) != kRequiredColumns) Refuse(kMsgMissingColumns);
+  if (m_dwColumnMask > 4095)
+    Refuse(kMsgBadColumnMask, "column mask", at::kColumnMask, Number(m_dwColumnMask) + " (at most 4095)");
+  if ((m_dwColumnMask & kRequiredColumns) != kRequiredColumns)
+    Refuse(kMsgMissingColumns, "column mask", at::kColumnMask,
+           Number(m_dwColumnMask) + " (lacks the required bits " + Number(kRequiredColumns & ~m_dwColumnMask) + ")");
 
   for (int c = 0; c < kColumns; ++c)
     for (int y = 0; y < CL_VALUES::kYears; ++y) m_pColumns[c]->SetAt(y, Get<double>(ar));
@@ -227,10 +289,16 @@ void CBridgeCaseData::ReadRecord(CArchive& ar) {
 
   // The counts that later code indexes fixed arrays with. They are tested after every
   // other field, so a file that is wrong in an older way still gets that older message.
-  if (m_nYears < 1 || m_nYears > CL_VALUES::kYears) Refuse(kMsgBadYears);
-  if (m_nPremiumYears > m_nYears) Refuse(kMsgBadPremiumYears);
-  if (m_nBandCount < 1 || m_nBandCount > kBands) Refuse(kMsgBadBandCount);
-  if (m_nInsuredCount < 1 || m_nInsuredCount > kInsureds) Refuse(kMsgBadInsuredCount);
+  if (m_nYears < 1 || m_nYears > CL_VALUES::kYears)
+    Refuse(kMsgBadYears, "years", at::kYears, Number(m_nYears) + " (1 to " + Number(CL_VALUES::kYears) + ")");
+  if (m_nPremiumYears > m_nYears)
+    Refuse(kMsgBadPremiumYears, "premium years", at::kPremiumYears,
+           Number(m_nPremiumYears) + " (at most the " + Number(m_nYears) + " years)");
+  if (m_nBandCount < 1 || m_nBandCount > kBands)
+    Refuse(kMsgBadBandCount, "band count", at::kBandCount, Number(m_nBandCount) + " (1 to " + Number(kBands) + ")");
+  if (m_nInsuredCount < 1 || m_nInsuredCount > kInsureds)
+    Refuse(kMsgBadInsuredCount, "insured count", at::kInsuredCount,
+           Number(m_nInsuredCount) + " (1 to " + Number(kInsureds) + ")");
 
   AnalyseLoadedData();
 }
@@ -292,7 +360,10 @@ void CBridgeCaseData::AnalyseLoadedData() {
     m_nFirstWithdrawalYear = static_cast<BYTE>(firstYear);
     m_nLastWithdrawalYear = static_cast<BYTE>(lastYear);
     // A first withdrawal in the last premium year is allowed.
-    if (firstYear <= m_nPremiumYears - 1) Refuse(kMsgWithdrawalsInDeposit);
+    if (firstYear <= m_nPremiumYears - 1)
+      Refuse(kMsgWithdrawalsInDeposit, "withdrawal of year " + Number(firstYear), at::Column(7, firstYear - 1),
+             Number(GetScheduleValue(7, firstYear - 1)) + " (with " + Number(m_nPremiumYears) +
+                 " premium years the first may come in year " + Number(m_nPremiumYears) + ")");
   }
 
   CL_VALUES::SetProjectionYears(m_nYears);

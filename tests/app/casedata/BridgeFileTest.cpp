@@ -205,6 +205,59 @@ TEST_F(BridgeFile, EveryCheckRefusesWithItsMessage) {
   }
 }
 
+// The refusal itself, for its detail.
+CFINOVARException Refusal(const Bytes& bytes) {
+  CMemFile file(bytes);
+  CInternalBridgeInfo into;
+  try {
+    ReadBridgeFile(file, into);
+  } catch (const CFINOVARException& e) {
+    return e;
+  }
+  ADD_FAILURE() << "accepted";
+  return CFINOVARException(0);
+}
+
+struct Located {
+  const char* what;
+  std::function<void(Bytes&)> patch;
+  int expected;
+  const char* detail;  // the field, its offset in the record, the value
+};
+
+TEST_F(BridgeFile, RefusalsNameTheFieldItsOffsetAndTheValue) {
+  const std::vector<Located> cases = {
+      {"age 100", [](Bytes& b) { PutByte(b, 110, 100); }, kMsgBadAge, "age at offset 110: 100 (0 to 99)"},
+      {"agent name with a trailing space", [](Bytes& b) { PutText(b, 73, 36, "Ms. Broker "); }, kMsgTrailingSpaces,
+       "agent name at offset 73: \"Ms. Broker \" ends in a space"},
+      {"unused insured name without NUL", [](Bytes& b) { PutText(b, Insured(4) + 3, 36, std::string(36, 'n')); },
+       kMsgNotTerminated, "insured 4 name at offset 657: no NUL in its 36 bytes"},
+      {"joint face off by a cent", [](Bytes& b) { PutI32(b, 461, 1); PutF64(b, Insured(0) + 39, 100000.01); },
+       kMsgInsuredFace, "insured 0 face at offset 505: 100000.01 (the face amount is 100000)"},
+      {"single life, insured a smoker", [](Bytes& b) { PutByte(b, Insured(0) + 1, 1); }, kMsgSingleLifeMismatch,
+       "insured 0 class at offset 467: 1 (the main insured's is 0)"},
+      {"single life, other name", [](Bytes& b) { PutText(b, Insured(0) + 3, 36, "Mrs. Prospect"); },
+       kMsgSingleLifeMismatch, "insured 0 name at offset 469: \"Mrs. Prospect\" (the client is \"Mr. Prospect\")"},
+      {"column mask 122", [](Bytes& b) { PutI32(b, 725, 122); }, kMsgMissingColumns,
+       "column mask at offset 725: 122 (lacks the required bits 5)"},
+      {"six insureds", [](Bytes& b) { PutI32(b, 461, 3); PutByte(b, 465, 6); }, kMsgBadInsuredCount,
+       "insured count at offset 465: 6 (1 to 5)"},
+      {"withdrawal in year 1 of 2 premium years",
+       [](Bytes& b) { PutByte(b, 145, 2); PutI32(b, 725, 255); PutF64(b, Column(7, 0), 500.0); },
+       kMsgWithdrawalsInDeposit, "withdrawal of year 1 at offset 6329: 500 (with 2 premium years the first may come in year 2)"},
+      {"one byte short", [](Bytes& b) { b.pop_back(); }, kMsgBadFileSize, "record at offset 0: 10328 bytes (a record is 10329)"},
+  };
+  const Bytes base = DefaultRecord();
+  for (const Located& c : cases) {
+    Bytes bytes = base;
+    c.patch(bytes);
+    const CFINOVARException e = Refusal(bytes);
+    EXPECT_EQ(e.GetMessageId(), c.expected) << c.what;
+    EXPECT_EQ(e.GetDetail(), c.detail) << c.what;
+    EXPECT_EQ(e.Describe(), "message " + std::to_string(c.expected) + ": " + c.detail) << c.what;
+  }
+}
+
 TEST_F(BridgeFile, BelmoraAcceptsTrailingSpacesButNotAMissingNul) {
   Bytes spaced = DefaultRecord();
   PutText(spaced, 73, 36, "Ms. Broker  ");
