@@ -1,6 +1,7 @@
 #include "forms/stores/CIndexedFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "forms/stores/InstalledData.h"
@@ -59,6 +60,8 @@ CIndexedFile::CIndexedFile(const char* fileName, int recordSize, const char* kin
     m_index.clear();
     m_strError = (std::string("The ") + kind + " " + shown + " is damaged: it is shorter than its index says (" +
                   damage.problem + ").").c_str();
+    m_strErrorDetail = damage.detail;
+    std::fprintf(stderr, "FINOVAR: %s [%s]\n", m_strError.GetString(), m_strErrorDetail.c_str());
     return;
   }
   m_pFile = file;
@@ -108,9 +111,11 @@ int CIndexedFile::Unload(const char* name) {
   return index;
 }
 
-void CIndexedFile::ReportDamage(const char* entryName, const std::string& problem) {
+void CIndexedFile::ReportDamage(const char* entryName, const std::string& problem, const std::string& detail) {
   std::string text = std::string("The ") + m_pszKind + " " + m_strFileName.GetString() + " is damaged: \"" +
                      (entryName ? entryName : "") + "\": " + problem + ".";
   m_strError = text.c_str();
+  m_strErrorDetail = detail;
+  if (!detail.empty()) std::fprintf(stderr, "FINOVAR: %s [%s]\n", text.c_str(), detail.c_str());
   AfxMessageBox(text.c_str(), MB_OK | MB_ICONSTOP);
 }

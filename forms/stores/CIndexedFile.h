@@ -31,6 +31,9 @@ class CIndexedFile {
   int GetEntryCount() const { return m_nEntries; }
   const CString& GetFileName() const { return m_strFileName; }
   const CString& GetErrorText() const { return m_strError; }
+  // Where the last damage was found (the field, its offset and the value), for logs and
+  // tests; empty when the store had nothing to say.
+  const std::string& GetErrorDetail() const { return m_strErrorDetail; }
   // The cached entry of an index (null when not loaded or out of range).
   CStoreEntry* GetEntry(int index) const;
   // The name of index record i.
@@ -44,8 +47,9 @@ class CIndexedFile {
   DWORD GetIndexOffset(int index, int which) const;
   int FindIndexRecord(const char* name) const;
   int FindCached(const char* name) const;
-  // Records a damaged entry: message box naming the file, text kept for GetErrorText.
-  void ReportDamage(const char* entryName, const std::string& problem);
+  // Records a damaged entry: message box naming the file, text kept for GetErrorText, the
+  // detail kept for GetErrorDetail and logged.
+  void ReportDamage(const char* entryName, const std::string& problem, const std::string& detail = {});
 
   std::FILE* m_pFile = nullptr;
   int m_nEntries = 0;
@@ -59,5 +63,6 @@ class CIndexedFile {
   std::vector<IndexRecord> m_index;
   CString m_strFileName;
   CString m_strError;
+  std::string m_strErrorDetail;
   const char* m_pszKind;
 };

@@ -55,10 +55,11 @@ CLayoutField* CLayoutField::Create(std::FILE* file, bool column) {
     case kKind12: field = std::make_unique<CLayoutKind12Field>(); break;
     case kYesNo: field = std::make_unique<CLayoutYesNoField>(); break;
     case kKind14: field = std::make_unique<CLayoutKind14Field>(); break;
-    default: throw CStoreDamage{"a field of kind " + std::to_string(kind) + " (kinds are 1 to 14)"};
+    default: store::Refuse(file, 2, "a field's kind", kind, "a field of kind " + std::to_string(kind) + " (kinds are 1 to 14)");
   }
   if (column && !((kind >= kText && kind <= kNumber) || kind == kYesNo))
-    throw CStoreDamage{"a table column of kind " + std::to_string(kind) + " (columns are kinds 1 to 5 and 13)"};
+    store::Refuse(file, 2, "a column's kind", kind,
+                  "a table column of kind " + std::to_string(kind) + " (columns are kinds 1 to 5 and 13)");
   field->Read(file);
   return field.release();
 }

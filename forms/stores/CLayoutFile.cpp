@@ -32,10 +32,10 @@ int CLayoutFile::Find(const char* name) {
         break;
       }
       default:
-        throw CStoreDamage{"an entry of type " + std::to_string(type) + " (types are 1, 2 and 4)"};
+        store::Refuse(m_pFile, 1, "an entry's type", type, "an entry of type " + std::to_string(type) + " (types are 1, 2 and 4)");
     }
   } catch (const CStoreDamage& damage) {
-    ReportDamage(name, damage.problem);
+    ReportDamage(name, damage.problem, damage.detail);
     return -1;
   }
   m_cache[static_cast<std::size_t>(index)] = entry.release();

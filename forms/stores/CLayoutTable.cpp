@@ -19,7 +19,9 @@ void CLayoutTable::Read(std::FILE* file) {
   m_wFlags = store::ReadWord(file, "a table's flags");
   BYTE counts[7];
   store::ReadBytes(file, counts, sizeof counts, "a table's counts");
-  if (counts[0] > 1) throw CStoreDamage{"a table with " + std::to_string(counts[0]) + " title items (0 or 1)"};
+  if (counts[0] > 1)
+    store::Refuse(file, static_cast<long>(sizeof counts), "a table's title count", counts[0],
+                  "a table with " + std::to_string(counts[0]) + " title items (0 or 1)");
   m_nTitleCount = counts[0];
   m_nHeadingLinesEnglish = counts[3];
   m_nHeadingLinesFrench = counts[4];

@@ -19,8 +19,9 @@ void CMultiStringItem::Read(std::FILE* file, BOOL reload) {
   BYTE capacity = store::ReadByte(file, "a multi-part string's capacity");
   WORD size = store::ReadWord(file, "a multi-part string's buffer size");
   if (count > capacity)
-    throw CStoreDamage{"a multi-part string has " + std::to_string(count) + " components but room for " +
-                       std::to_string(capacity)};
+    store::Refuse(file, 4, "a multi-part string's component count", count,
+                  "a multi-part string has " + std::to_string(count) + " components but room for " +
+                      std::to_string(capacity));
   if (reload && count > m_components.size())
     throw CStoreDamage{"a multi-part string has more components than in the other language"};
   if (!reload) {

@@ -29,8 +29,8 @@ void CSimpleStringItem::Read(std::FILE* file, BOOL reload) {
   WORD length = store::ReadWord(file, "a string's length");
   WORD size = store::ReadWord(file, "a string's buffer size");
   if (size < length)
-    throw CStoreDamage{"a string of " + std::to_string(length) + " characters has a buffer of only " +
-                       std::to_string(size)};
+    store::Refuse(file, 4, "a string's length", length,
+                  "a string of " + std::to_string(length) + " characters has a buffer of only " + std::to_string(size));
   if (!reload || size > m_nSize) {
     if (reload) std::fputs(kSizingMessage, stdout);
     delete[] m_pText;

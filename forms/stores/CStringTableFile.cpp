@@ -26,7 +26,7 @@ int CStringTableFile::Load(const char* name, int language) {
     store::Seek(m_pFile, static_cast<long>(GetIndexOffset(index, CopyOf(language))), "the section");
     table->Read(m_pFile, FALSE);
   } catch (const CStoreDamage& damage) {
-    ReportDamage(name, damage.problem);
+    ReportDamage(name, damage.problem, damage.detail);
     return -1;
   }
   m_cache[static_cast<std::size_t>(index)] = table.release();
@@ -55,7 +55,7 @@ bool CStringTableFile::ReadAgain(int index, int language) {
     store::Seek(m_pFile, offset, "the section");
     held->Read(m_pFile, TRUE);
   } catch (const CStoreDamage& damage) {
-    ReportDamage(GetIndexName(index), damage.problem);
+    ReportDamage(GetIndexName(index), damage.problem, damage.detail);
     return false;
   }
   return true;

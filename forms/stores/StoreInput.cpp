@@ -1,15 +1,20 @@
 #include "forms/stores/StoreInput.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace store {
 
 void ReadBytes(std::FILE* file, void* buffer, std::size_t count, const char* what) {
   if (count == 0) return;
-  if (file == nullptr || std::fread(buffer, 1, count, file) != count) {
+  long start = file ? std::ftell(file) : -1L;
+  std::size_t got = file ? std::fread(buffer, 1, count, file) : 0;
+  if (got != count) {
     long at = file ? std::ftell(file) : -1L;
-    throw CStoreDamage{std::string("the file ends inside ") + what + " (offset " + std::to_string(at) + ")"};
+    throw CStoreDamage{std::string("the file ends inside ") + what + " (offset " + std::to_string(at) + ")",
+                       std::string(what) + " at offset " + std::to_string(start) + ": " + std::to_string(got) +
+                           " of " + std::to_string(count) + " bytes"};
   }
 }
 
@@ -63,7 +68,8 @@ CString ReadShortText(std::FILE* file, const char* what) {
 
 void Seek(std::FILE* file, long offset, const char* what) {
   if (file == nullptr || offset < 0 || std::fseek(file, offset, SEEK_SET) != 0)
-    throw CStoreDamage{std::string("cannot reach ") + what + " at offset " + std::to_string(offset)};
+    throw CStoreDamage{std::string("cannot reach ") + what + " at offset " + std::to_string(offset),
+                       std::string(what) + " at offset " + std::to_string(offset) + ": unreachable"};
   // fseek succeeds beyond the end; say so here rather than at the first read.
   long here = std::ftell(file);
   if (std::fseek(file, 0, SEEK_END) != 0) throw CStoreDamage{std::string("cannot reach ") + what};
@@ -71,7 +77,15 @@ void Seek(std::FILE* file, long offset, const char* what) {
   std::fseek(file, here, SEEK_SET);
   if (offset >= end)
     throw CStoreDamage{std::string(what) + " lies at offset " + std::to_string(offset) + ", beyond the end of the file (" +
-                       std::to_string(end) + " bytes)"};
+                       std::to_string(end) + " bytes)",
+                       std::string(what) + " at offset " + std::to_string(offset) + ": beyond the end at " +
+                           std::to_string(end)};
+}
+
+void Refuse(std::FILE* file, long width, const char* field, long long value, std::string problem) {
+  long at = file ? std::ftell(file) - width : -1L;
+  throw CStoreDamage{std::move(problem),
+                     std::string(field) + " at offset " + std::to_string(at) + ": " + std::to_string(value)};
 }
 
 }  // namespace store

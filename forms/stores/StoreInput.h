@@ -5,13 +5,17 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/CString.h"
 #include "platform/LittleEndian.h"
 #include "platform/WinTypes.h"
 
 struct CStoreDamage {
+  explicit CStoreDamage(std::string what, std::string where = {})
+      : problem(std::move(what)), detail(std::move(where)) {}
   std::string problem;  // what was wrong, for the message
+  std::string detail;   // where: the field, its offset in the file and the value, for the log
 };
 
 namespace store {
@@ -24,6 +28,9 @@ double ReadDouble(std::FILE* file, const char* what);
 // A length byte, then that many bytes (no terminator).
 CString ReadShortText(std::FILE* file, const char* what);
 void Seek(std::FILE* file, long offset, const char* what);
+// Refuses the value of a field of width bytes just read: problem for the message, the
+// field's offset and the value for the detail.
+[[noreturn]] void Refuse(std::FILE* file, long width, const char* field, long long value, std::string problem);
 // Little-endian decoding of bytes already read.
 using le::Dword;
 using le::Word;

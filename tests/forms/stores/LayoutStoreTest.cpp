@@ -279,16 +279,18 @@ TEST_F(LayoutStore, InvalidLayoutsAreReportedNotRead) {
   twoTitles.u8(4).u16(0).text("R").u8(0).u8(0).u8(1).u8(0).u16(0).u8(2).zeros(6);
   std::string cut = EveryKindForm().str();
   cut.resize(cut.size() - 3);
+  // The entry starts at 37, after the count and one index record.
   struct Case {
     const char* what;
     Bytes entry;
     const char* problem;
+    const char* detail;
   } cases[] = {
-      {"type 3", Bytes().u8(3), "type 3"},
-      {"kind 15", badKind, "kind 15"},
-      {"a list as a column", badColumn, "column of kind 6"},
-      {"two title items", twoTitles, "2 title items"},
-      {"cut short", Bytes().raw(cut), "the file ends inside"},
+      {"type 3", Bytes().u8(3), "type 3", "an entry's type at offset 37: 3"},
+      {"kind 15", badKind, "kind 15", "a field's kind at offset 48: 15"},
+      {"a list as a column", badColumn, "column of kind 6", "a column's kind at offset 64: 6"},
+      {"two title items", twoTitles, "2 title items", "a table's title count at offset 48: 2"},
+      {"cut short", Bytes().raw(cut), "the file ends inside", "a field's head bytes at offset 323: 6 of 7 bytes"},
   };
   for (const Case& c : cases) {
     boxes.boxes.clear();
@@ -298,6 +300,7 @@ TEST_F(LayoutStore, InvalidLayoutsAreReportedNotRead) {
     EXPECT_NE(boxes.boxes[0].text.find(c.problem), std::string::npos) << boxes.boxes[0].text;
     EXPECT_NE(boxes.boxes[0].text.find("layout store"), std::string::npos) << boxes.boxes[0].text;
     EXPECT_NE(boxes.boxes[0].text.find("FINOVAR.WCR"), std::string::npos) << boxes.boxes[0].text;
+    EXPECT_EQ(store->GetErrorDetail(), c.detail) << c.what;
   }
 }
 
