@@ -9,7 +9,8 @@
 CTableFile::CTableFile(CFileSpec folder, const char* name, int columns) : m_nColumns(columns) {
   folder.SetParts(0, nullptr, name, "FIL", TRUE);
   const char* path = folder.GetFullPath();
-  const char* shown = path ? path : name;
+  m_strPath = path ? path : name;
+  const char* shown = m_strPath.c_str();
   try {
     CFile file(shown, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone);
     long long length = file.GetLength();
@@ -23,4 +24,10 @@ CTableFile::CTableFile(CFileSpec folder, const char* name, int columns) : m_nCol
     std::fprintf(stderr, "FINOVAR: cannot read the table file %s (%s)\n", shown, e.Describe().c_str());
     std::exit(1);
   }
+}
+
+void CTableFile::RefuseCell(int row, int column) const {
+  std::fprintf(stderr, "FINOVAR: the table file %s has no row %d, column %d: it holds %d rows of %d cells\n",
+               m_strPath.c_str(), row, column, GetRowCount(), m_nColumns);
+  std::exit(1);
 }

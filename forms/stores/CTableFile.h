@@ -2,6 +2,7 @@
 // a cell's value is the stored integer / 1000. Read whole at construction.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "forms/values/CFileSpec.h"
@@ -14,7 +15,10 @@ class CTableFile {
   CTableFile(CFileSpec folder, const char* name, int columns);
   ~CTableFile() = default;
 
+  // A cell outside the table (a short or damaged file, or a caller past the table's shape)
+  // is never read: the program names the table and the cell on stderr and ends with status 1.
   double GetValue(int row, int column) const {
+    if (row < 0 || column < 0 || column >= m_nColumns || row >= GetRowCount()) RefuseCell(row, column);
     return m_cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_nColumns) +
                    static_cast<std::size_t>(column)] / 1000.0;
   }
@@ -25,6 +29,9 @@ class CTableFile {
   }
 
  private:
+  [[noreturn]] void RefuseCell(int row, int column) const;
+
   int m_nColumns;
   std::vector<std::uint16_t> m_cells;
+  std::string m_strPath;  // as shown in the messages
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "forms/stores/CTableFile.h"
 #include "platform/DosPath.h"
 #include "tests/support/TempDir.h"
@@ -33,6 +35,22 @@ TEST_F(TableFile, FolderKeepsDriveAndDirectoryButNotItsNameOrExtension) {
 
 TEST_F(TableFile, MissingTableNamesTheFileAndEndsWithStatusOne) {
   EXPECT_EXIT(CTableFile(CFileSpec("D:\\", nullptr), "NCPI", 32), ::testing::ExitedWithCode(1), "NCPI\\.FIL");
+}
+
+TEST_F(TableFile, ACellOutsideTheTableIsNeverRead) {
+  // Two rows of two cells: a table cut short on a row boundary, or a caller past its shape.
+  dir.Write("TWO.FIL", std::string("\x01\x00\x02\x00\x03\x00\x04\x00", 8));
+  CTableFile table(CFileSpec("D:\\", nullptr), "TWO", 2);
+  EXPECT_EQ(table.GetValue(1, 1), 0.004);
+  const struct {
+    int row, column;
+  } outside[] = {{2, 0}, {0, 2}, {-1, 0}, {0, -1}, {1000000, 1}};
+  for (const auto& c : outside) {
+    const std::string expected = "D:\\\\TWO\\.FIL has no row " + std::to_string(c.row) + ", column " +
+                                 std::to_string(c.column) + ": it holds 2 rows of 2 cells";
+    EXPECT_EXIT(table.GetValue(c.row, c.column), ::testing::ExitedWithCode(1), expected)
+        << c.row << ", " << c.column;
+  }
 }
 
 }  // namespace
