@@ -9,9 +9,15 @@
 
 class CTableFile {
  public:
+  // The largest table file read: far above any installed table, far below what a damaged
+  // length (a directory's, a device's) would ask for.
+  static constexpr long long kMaxFileSize = 16LL << 20;
+
   // The folder keeps its drive and directory; the file is NAME.FIL in it. A table that
   // cannot be read ends the program with status 1, after naming the file on stderr:
-  // no calculation may run on a missing table.
+  // no calculation may run on a missing table. So does one that is not a regular file,
+  // holds no row, ends inside a row or is larger than kMaxFileSize, and a table that
+  // cannot be given memory.
   CTableFile(CFileSpec folder, const char* name, int columns);
   ~CTableFile() = default;
 
@@ -23,7 +29,6 @@ class CTableFile {
                    static_cast<std::size_t>(column)] / 1000.0;
   }
   int GetColumnCount() const { return m_nColumns; }
-  // Whole rows the file holds (a trailing partial row does not count).
   int GetRowCount() const {
     return m_nColumns > 0 ? static_cast<int>(m_cells.size() / static_cast<std::size_t>(m_nColumns)) : 0;
   }

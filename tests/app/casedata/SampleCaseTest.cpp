@@ -88,6 +88,30 @@ TEST(SampleCase, FinovarSamplePrintsTheCaseOfAnInstallation) {
   EXPECT_NE(installation.Read("out").find("could not be found"), std::string::npos);
 }
 
+TEST(SampleCase, AnInstallationWhoseNcpiTableIsNoTableEndsWithStatusOne) {
+  const struct {
+    const char* what;
+    bool directory;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"a directory", true, "", "not a regular file"},
+      {"a truncated table", false, std::string(2 * 32 * 2 - 3, '\0'), "125 bytes, not whole rows of 32 two-byte cells"},
+  };
+  for (const auto& c : cases) {
+    TempDir installation;
+    std::filesystem::copy_file(BuildDir() + "/data/Bridge.f98", installation.File("Bridge.f98"));
+    if (c.directory) std::filesystem::create_directory(installation.File("NCPI.FIL"));
+    else installation.Write("NCPI.FIL", c.bytes);
+    const std::string out = installation.File("out");
+    int status = std::system((BuildDir() + "/bin/finovar-sample " + installation.Path() + " >" + out + " 2>&1").c_str());
+    const std::string text = installation.Read("out");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.what << ": " << text;
+    EXPECT_NE(text.find("FINOVAR: cannot read the table file "), std::string::npos) << c.what << ": " << text;
+    EXPECT_NE(text.find(std::string("NCPI.FIL (") + c.reason + ")\n"), std::string::npos) << c.what << ": " << text;
+  }
+}
+
 // A two-year case the compiler accepts; each variant below breaks one line of it.
 const char* const kSource = R"(product_name: Term Sample
 client_name: Ann Example

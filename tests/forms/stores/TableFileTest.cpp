@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "forms/stores/CTableFile.h"
@@ -25,8 +26,8 @@ TEST_F(TableFile, CellsAreThousandthsRowAfterRow) {
 
 TEST_F(TableFile, FolderKeepsDriveAndDirectoryButNotItsNameOrExtension) {
   std::filesystem::create_directories(dir.Path() + "/DATA");
-  // 65535 -> 65.535; 1 -> 0.001; a trailing odd byte is no cell.
-  dir.Write("DATA/LIFEEXP.FIL", std::string("\xFF\xFF\x01\x00\x07", 5));
+  // 65535 -> 65.535; 1 -> 0.001.
+  dir.Write("DATA/LIFEEXP.FIL", std::string("\xFF\xFF\x01\x00", 4));
   CTableFile table(CFileSpec("D:\\DATA\\OLD.TXT", nullptr), "lifeexp", 1);
   EXPECT_EQ(table.GetValue(0, 0), 65.535);
   EXPECT_EQ(table.GetValue(1, 0), 0.001);
@@ -51,6 +52,33 @@ TEST_F(TableFile, ACellOutsideTheTableIsNeverRead) {
     EXPECT_EXIT(table.GetValue(c.row, c.column), ::testing::ExitedWithCode(1), expected)
         << c.row << ", " << c.column;
   }
+}
+
+TEST_F(TableFile, AFileThatIsNotATableEndsWithStatusOne) {
+  const struct {
+    const char* what;
+    std::string bytes;  // written as the file; empty with directory set
+    bool directory;
+    const char* expected;
+  } cases[] = {
+      {"a directory", "", true, "NCPI\\.FIL \\(not a regular file\\)"},
+      {"cut inside a row", std::string(64 + 6, '\0'), false, "NCPI\\.FIL \\(70 bytes, not whole rows of 32 two-byte cells\\)"},
+      {"an odd byte after the rows", std::string(64 + 1, '\0'), false, "NCPI\\.FIL \\(65 bytes, not whole rows"},
+      {"empty", "", false, "NCPI\\.FIL \\(0 bytes, not whole rows"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(dir.File("NCPI.FIL"));
+    if (c.directory) std::filesystem::create_directory(dir.File("NCPI.FIL"));
+    else dir.Write("NCPI.FIL", c.bytes);
+    EXPECT_EXIT(CTableFile(CFileSpec("D:\\", nullptr), "NCPI", 32), ::testing::ExitedWithCode(1), c.expected)
+        << c.what;
+  }
+  // A length beyond any table is refused before memory is asked for it (the file is sparse).
+  std::filesystem::remove_all(dir.File("NCPI.FIL"));
+  dir.Write("NCPI.FIL", "");
+  std::filesystem::resize_file(dir.File("NCPI.FIL"), CTableFile::kMaxFileSize + 64);
+  EXPECT_EXIT(CTableFile(CFileSpec("D:\\", nullptr), "NCPI", 32), ::testing::ExitedWithCode(1),
+              "NCPI\\.FIL \\(16777280 bytes, more than a table may hold");
 }
 
 }  // namespace
