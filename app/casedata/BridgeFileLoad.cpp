@@ -43,9 +43,13 @@ BOOL LoadBridgeFileFrom(const char* path, CInternalBridgeInfo*& live, CString& e
     error = FormatBridgeMessage(id, path);
     return FALSE;
   }
-  auto fresh = std::make_unique<CInternalBridgeInfo>();
+  // The file does not carry every member (the withdrawal years of a case without
+  // withdrawals, the reserved fields): the load reads into a copy of the live case so that
+  // those keep their values, and the live case takes the copy only when it was accepted.
+  auto loaded = std::make_unique<CInternalBridgeInfo>();
+  if (live != nullptr) loaded->CopyCaseFrom(*live);
   try {
-    ReadBridgeFile(file, *fresh);
+    ReadBridgeFile(file, *loaded);
     file.Close();
   } catch (const CFINOVARException& e) {
     // The user sees the message; the log says where in the file it was refused.
@@ -56,8 +60,9 @@ BOOL LoadBridgeFileFrom(const char* path, CInternalBridgeInfo*& live, CString& e
     error = FormatBridgeMessage(kMsgFileNotOpened, path);
     return FALSE;
   }
-  if (live == nullptr) live = fresh.release();
-  else live->CopyCaseFrom(*fresh);
+  // The live object keeps its columns: controls are bound to their entries by address.
+  if (live == nullptr) live = loaded.release();
+  else live->CopyCaseFrom(*loaded);
   return TRUE;
 }
 

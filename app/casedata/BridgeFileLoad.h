@@ -1,6 +1,6 @@
-// Loading the binary bridge file into the case data. A load reads into a fresh object and
-// replaces the contents of the live one only when the whole file was accepted, so a
-// refused file changes nothing.
+// Loading the binary bridge file into the case data. A load reads into a copy of the live
+// object and hands the contents back only when the whole file was accepted, so a refused
+// file changes nothing and what the file does not carry stays as it was.
 #pragma once
 #include "app/casedata/CInternalBridgeInfo.h"
 #include "platform/CFile.h"

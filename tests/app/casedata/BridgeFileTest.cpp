@@ -335,6 +335,56 @@ TEST_F(BridgeFile, ARefusedLoadLeavesTheCaseAsItWas) {
   AppDirectories::SetData("");
 }
 
+TEST_F(BridgeFile, ALoadKeepsWhatTheFileDoesNotCarry) {
+  TempDir data;
+  AppDirectories::SetData(DosOf(data).c_str());
+  // A case with withdrawals in years 21 to 30 after ten premium years.
+  Bytes withdrawals = DefaultRecord();
+  PutByte(withdrawals, 145, 10);
+  PutI32(withdrawals, 725, 255);
+  for (int y = 20; y < 30; ++y) PutF64(withdrawals, Column(7, y), 5000.0);
+  data.Write("BRIDGE.F98", AsText(withdrawals));
+  CInternalBridgeInfo* live = nullptr;
+  CString error;
+  ASSERT_TRUE(LoadBridgeFileFrom(GetBridgeFilePath(), live, error)) << error.GetString();
+  std::unique_ptr<CInternalBridgeInfo> owner(live);
+  ASSERT_EQ(live->m_nFirstWithdrawalYear, 21);
+  ASSERT_EQ(live->m_nLastWithdrawalYear, 30);
+  live->m_nReserved1 = 11;
+  live->m_nReserved3 = 33;
+  live->m_byReserved4[2] = 44;
+
+  // A case without the withdrawal bits says nothing about the withdrawal years.
+  Bytes plain = DefaultRecord();
+  PutText(plain, 1, 36, "Second Product");
+  data.Write("BRIDGE.F98", AsText(plain));
+  ASSERT_TRUE(LoadBridgeFileFrom(GetBridgeFilePath(), live, error)) << error.GetString();
+  EXPECT_STREQ(live->m_strProductName, "Second Product");
+  EXPECT_EQ(live->GetScheduleValue(7, 20), 0.0);
+  EXPECT_EQ(live->m_nFirstWithdrawalYear, 21);
+  EXPECT_EQ(live->m_nLastWithdrawalYear, 30);
+  EXPECT_EQ(+live->m_nReserved1, 11);
+  EXPECT_EQ(+live->m_nReserved3, 33);
+  EXPECT_EQ(live->m_byReserved4[2], 44);
+
+  // Refused at the very end, after every field and column was read: nothing changes.
+  const Bytes before = Write(*live);
+  const LONG period = live->m_nPremiumPeriod;
+  Bytes late = withdrawals;
+  PutText(late, 1, 36, "Refused Product");
+  PutF64(late, Column(7, 3), 500.0);
+  data.Write("BRIDGE.F98", AsText(late));
+  EXPECT_FALSE(LoadBridgeFileFrom(GetBridgeFilePath(), live, error));
+  EXPECT_STREQ(error, GetBridgeMessageText(kMsgWithdrawalsInDeposit));
+  EXPECT_EQ(Write(*live), before);
+  EXPECT_EQ(+live->m_nPremiumPeriod, period);
+  EXPECT_EQ(live->m_nFirstWithdrawalYear, 21);
+  EXPECT_EQ(live->m_nLastWithdrawalYear, 30);
+  EXPECT_EQ(+live->m_nReserved1, 11);
+  EXPECT_EQ(live->m_byReserved4[2], 44);
+  AppDirectories::SetData("");
+}
+
 TEST(BridgeMessages, PathsGoInAsTextAndEveryIdHasWording) {
   EXPECT_EQ(std::string(FormatBridgeMessage(kMsgFileNotOpened, "C:\\100%s\\B.F98")),
             "The file C:\\100%s\\B.F98 was found but could not be opened for reading.  "
