@@ -191,15 +191,18 @@ void CalculatePoolWithdrawals(const CaseView& c, const WithdrawalInput& input, W
   for (int i = std::max(first - 1, 0); i < c.years; ++i) {
     if (i >= depletion && i >= poolDepletion) break;
     const double previousPool = i == 0 ? 0.0 : Get(E, i - 1);
-    if (i >= depletion && !(previousPool > 0.0)) {
+    const double preset = i < last ? amount : 0.0;
+    const bool withdrawing = started || (caseWithdrawals ? Get(D, i) : preset) > 0.0;
+    if (withdrawing && i >= depletion && !(previousPool > 0.0)) {
       // After the death benefit only the pool pays, and it was already empty at the end of
       // the death benefit's last year: it ran out in that same year, and no income follows.
+      // A year before any withdrawal is still a deposit year and is written as one.
       poolDepletion = i;
       break;
     }
-    if (!caseWithdrawals) D[i] = i < last ? amount : 0.0;
+    if (!caseWithdrawals) D[i] = preset;
 
-    if (!started && !(Get(D, i) > 0.0)) {
+    if (!withdrawing) {
       // Before the withdrawals: the premiums build the pool.
       E[i] = c.Value(kPremium, i) + previousPool;
       const double caseWithdrawal = caseWithdrawals ? c.Value(kCaseWithdrawal, i) : 0.0;

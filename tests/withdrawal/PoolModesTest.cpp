@@ -243,6 +243,36 @@ TEST(PoolModes, CaseWithdrawalsBeforeTheWindow) {
   }
 }
 
+TEST(PoolModes, YearsBeforeAnyWithdrawalRunOnAfterTheDeathBenefitEnds) {
+  // The case's own withdrawal of 8000 in year 2 takes the whole pool (5000) and leaves a
+  // death benefit of 0. No withdrawal is asked for in years 3 and 4 (the caller's D is 0):
+  // they are still pre-withdrawal years and are written from the case, and the pool is not
+  // said to have run out in a year the engine never drew on it.
+  RawCase c(4);
+  c.SetColumnMask(127 | 0x80 | 0x100);
+  c.SetColumn(0, {5000, 0});
+  c.SetColumn(2, {4500, 0});
+  c.SetColumn(3, {100000, 0});
+  c.SetColumn(4, {600, 0});
+  c.SetColumn(5, {4000, 0});
+  c.SetColumn(7, {0, 8000, 0});
+  c.SetColumn(8, {0, 1000, 0});
+  EngineArrays a;
+  std::fill_n(a.D.begin(), 4, 0.0);
+  WithdrawalInput in(c.Object(), 0, 1000, 1, 4, 0.0, 2);
+  in.m_dTaxRate = 0.4;
+  WithdrawalOutput out = a.Output();
+  WithdrawalCalculator(&in, &out);
+  EXPECT_TRUE(YearsAre(a.A, {4500, 0, 0, 0}));
+  EXPECT_TRUE(YearsAre(a.B, {100000, 0, 0, 0}));
+  EXPECT_TRUE(YearsAre(a.C, {0, 8000, 0, 0}));
+  EXPECT_TRUE(YearsAre(a.D, {0, 7800, 0, 0}));  // (8000 + the 5000 drawn) x 0.6
+  EXPECT_TRUE(YearsAre(a.E, {5000, 0, 0, 0}));
+  EXPECT_TRUE(YearsAre(a.F, {-5000, 5000, 0, 0}));
+  EXPECT_EQ(out.m_nDepletionYear, 2);
+  EXPECT_EQ(out.m_nPoolDepletionYear, 999);
+}
+
 TEST(PoolModes, FirstYearBeyondTheCaseWritesOnlyTheShareExcess) {
   RawCase c(5);
   NoGrowth(c);
