@@ -1,5 +1,7 @@
 #include "platform/CFile.h"
 
+#include <dirent.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -114,6 +116,63 @@ long long CMemFile::Seek(long long offset, SeekPosition from) {
   return target;
 }
 
+namespace {
+
+// A temporary is the target's name, ".tmp" and the six letters or digits mkstemp chose.
+constexpr char kTempMark[] = ".tmp";
+constexpr std::size_t kTempMarkLength = sizeof kTempMark - 1;
+constexpr std::size_t kTempRandomLength = 6;
+
+bool IsTemporaryOf(const char* name, const std::string& targetName) {
+  const std::size_t length = std::strlen(name);
+  if (length != targetName.size() + kTempMarkLength + kTempRandomLength) return false;
+  if (targetName.compare(0, targetName.size(), name, targetName.size()) != 0) return false;
+  if (std::memcmp(name + targetName.size(), kTempMark, kTempMarkLength) != 0) return false;
+  for (std::size_t k = targetName.size() + kTempMarkLength; k < length; ++k) {
+    const char c = name[k];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+// A writer holds an exclusive lock on its temporary until the temporary is renamed or
+// removed, and the system drops the lock when the writer dies. A temporary of the target
+// that can be locked therefore has no writer any more: one that was killed left it.
+void RemoveStaleTemporaries(const std::string& targetPath) {
+  const std::size_t slash = targetPath.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : targetPath.substr(0, slash + 1);
+  const std::string targetName = slash == std::string::npos ? targetPath : targetPath.substr(slash + 1);
+  if (targetName.empty()) return;
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTemporaryOf(entry->d_name, targetName)) continue;
+    const std::string path = folder + entry->d_name;
+    // Never through a link, never blocking on anything but a plain file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+      ::unlink(path.c_str());
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+// Locks a new temporary for its writer. False when a cleaner took the name away between
+// mkstemp and the lock: the caller makes another.
+bool LockTemporary(int fd, const char* path) {
+  while (::flock(fd, LOCK_EX) != 0)
+    // A file system without locks keeps every temporary: nothing can prove one stale there.
+    if (errno != EINTR) return true;
+  struct stat held {}, named {};
+  return ::fstat(fd, &held) == 0 && ::lstat(path, &named) == 0 && named.st_dev == held.st_dev &&
+         named.st_ino == held.st_ino;
+}
+
+}  // namespace
+
 CAtomicFile::~CAtomicFile() { Abandon(); }
 
 BOOL CAtomicFile::Open(const char* fileName, UINT, CFileException* error) {
@@ -124,10 +183,21 @@ BOOL CAtomicFile::Open(const char* fileName, UINT, CFileException* error) {
     if (error) *error = CFileException(CFileException::badPath, ENOENT, fileName);
     return FALSE;
   }
-  std::string pattern = m_targetPath + ".tmpXXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
+  RemoveStaleTemporaries(m_targetPath);
+  const std::string pattern = m_targetPath + kTempMark + std::string(kTempRandomLength, 'X');
+  std::vector<char> name;
+  int fd = -1;
+  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+    name.assign(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) break;
+    if (!LockTemporary(fd, name.data())) {
+      ::close(fd);
+      fd = -1;
+      errno = EEXIST;
+    }
+  }
   if (fd < 0) {
     int err = errno;
     if (error) *error = CFileException(CFileException::CauseFromErrno(err), err, fileName);
@@ -158,25 +228,27 @@ void CAtomicFile::Commit() {
   struct stat st {};
   if (::stat(m_targetPath.c_str(), &st) == 0) ::fchmod(fileno(m_pStream), st.st_mode & 07777);
   else ::fchmod(fileno(m_pStream), 0644);
-  int rc = std::fclose(m_pStream);
-  m_pStream = nullptr;
-  if (rc != 0 || std::rename(m_tempPath.c_str(), m_targetPath.c_str()) != 0) {
+  // Renamed while still open and locked, so the next writer never takes it for stale.
+  if (std::rename(m_tempPath.c_str(), m_targetPath.c_str()) != 0) {
     int err = errno;
-    ::unlink(m_tempPath.c_str());
-    m_tempPath.clear();
+    Abandon();
     ThrowError(err);
   }
   m_tempPath.clear();
+  // Everything was flushed and synced before the rename: the close has nothing to lose.
+  std::fclose(m_pStream);
+  m_pStream = nullptr;
   m_hostPath = m_targetPath;
 }
 
 void CAtomicFile::Abandon() {
-  if (m_pStream != nullptr) {
-    std::fclose(m_pStream);
-    m_pStream = nullptr;
-  }
+  // The temporary goes while its lock is still held, then the file is closed.
   if (!m_tempPath.empty()) {
     ::unlink(m_tempPath.c_str());
     m_tempPath.clear();
+  }
+  if (m_pStream != nullptr) {
+    std::fclose(m_pStream);
+    m_pStream = nullptr;
   }
 }

@@ -71,6 +71,8 @@ class CMemFile : public CFile {
 
 // Writes to a temporary name beside the target; Commit renames it over the target.
 // Destroyed without Commit, it removes the temporary and leaves the target untouched.
+// The temporary ("<target>.tmpXXXXXX") stays locked while it is written; Open first removes
+// the unlocked ones of the same target, which writers that were killed left behind.
 class CAtomicFile : public CFile {
  public:
   CAtomicFile() = default;

@@ -29,7 +29,8 @@
 // values in creation order. Every change is written at once: the whole hive goes to a
 // temporary file beside it that is renamed over it only when complete (so RegFlushKey has
 // nothing left to do); a failed write leaves the file as it was, drops the change and
-// returns its status. A hive changed on disk by another process is read again on the next
+// returns its status; a temporary left by a writer that was killed goes with the next write
+// of the same hive. A hive changed on disk by another process is read again on the next
 // call. A missing hive file is an empty hive; a hive that cannot be parsed makes every call
 // on its roots fail with ERROR_BADDB, after one line on stderr naming the file, the line and
 // the problem.

@@ -1,9 +1,12 @@
 // DOS paths onto the host, Windows-1252 text, and files that are replaced only when whole.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -172,6 +175,132 @@ TEST(AtomicFile, TheOldFileStaysUntilTheNewOneIsWhole) {
   EXPECT_THROW(file.Commit(), CFileException);
   EXPECT_EQ(tree.Read("folder/inside"), "kept");
   EXPECT_EQ(Entries(tree).size(), 2u);
+}
+
+// A writer in another process that opens an atomic file on the target, writes to it and
+// then waits, never committing, until it is killed (at the latest when it goes out of scope).
+class WriterThatNeverCommits {
+ public:
+  explicit WriterThatNeverCommits(const std::string& target) {
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    m_pid = ::fork();
+    if (m_pid == 0) {
+      ::close(ready[0]);
+      CAtomicFile file;
+      if (file.Open(target.c_str(), CFile::modeCreate | CFile::modeWrite)) {
+        const std::string hive(20000, 'h');
+        file.Write(hive.data(), static_cast<UINT>(hive.size()));
+        file.Flush();
+        (void)!::write(ready[1], "w", 1);
+      }
+      for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    m_written = m_pid > 0 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+  }
+  ~WriterThatNeverCommits() { Kill(); }
+  WriterThatNeverCommits(const WriterThatNeverCommits&) = delete;
+  WriterThatNeverCommits& operator=(const WriterThatNeverCommits&) = delete;
+
+  bool Written() const { return m_written; }
+  void Kill() {
+    if (m_pid <= 0) return;
+    ::kill(m_pid, SIGKILL);
+    ::waitpid(m_pid, nullptr, 0);
+    m_pid = -1;
+  }
+
+ private:
+  pid_t m_pid = -1;
+  bool m_written = false;
+};
+
+std::vector<std::string> TemporariesOf(const TempDir& tree, const std::string& target) {
+  std::vector<std::string> names;
+  for (const std::string& name : Entries(tree))
+    if (name.rfind(target + ".tmp", 0) == 0) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(AtomicFile, TheNextWriteRemovesTheTemporariesOfKilledWriters) {
+  TempDir tree;
+  Put(tree, "machine.reg", "old");
+  const std::string target = tree.File("machine.reg");
+
+  // One writer is still at work; another started after it and was killed half-way.
+  WriterThatNeverCommits alive(target);
+  ASSERT_TRUE(alive.Written());
+  const std::vector<std::string> live = TemporariesOf(tree, "machine.reg");
+  ASSERT_EQ(live.size(), 1u);
+  {
+    WriterThatNeverCommits killed(target);
+    ASSERT_TRUE(killed.Written());
+  }
+  // An earlier run left one more, unlocked, as writers before the locks did.
+  Put(tree, "machine.reg.tmpQ1w2E3", "left by an earlier run");
+  ::chmod(tree.File("machine.reg.tmpQ1w2E3").c_str(), 0600);
+  std::vector<std::string> left;
+  for (const std::string& name : TemporariesOf(tree, "machine.reg"))
+    if (name != live[0]) left.push_back(name);
+  ASSERT_EQ(left.size(), 2u);
+
+  // Names like ours that are not ours for this target, and what is not a plain file.
+  const std::vector<std::string> others = {
+      "machine.reg.tmpQ1w2E",  "machine.reg.tmpQ1w2E3x", "machine.reg.tmpQ1w2-3", "machine.reg.TMPQ1w2E3",
+      "user.reg.tmpQ1w2E3",    "xmachine.reg.tmpQ1w2E3", "machine.reg.bak",       "sub/machine.reg.tmpQ1w2E3",
+  };
+  for (const std::string& name : others) Put(tree, name, "not ours");
+  Put(tree, "outside", "kept");
+  fs::create_symlink(tree.File("outside"), tree.File("machine.reg.tmpLink01"));
+  fs::create_directory(tree.File("machine.reg.tmpDir001"));
+
+  {
+    CAtomicFile file;
+    ASSERT_TRUE(file.Open(target.c_str(), CFile::modeCreate | CFile::modeWrite));
+    file.Write("new", 3);
+    file.Commit();
+  }
+  EXPECT_EQ(tree.Read("machine.reg"), "new");
+  for (const std::string& name : left) EXPECT_FALSE(fs::exists(tree.File(name))) << name;
+  // The running writer's temporary is in use and stays, whole.
+  EXPECT_EQ(tree.Read(live[0]), std::string(20000, 'h'));
+  for (const std::string& name : others) EXPECT_EQ(tree.Read(name), "not ours") << name;
+  EXPECT_TRUE(fs::is_symlink(tree.File("machine.reg.tmpLink01")));
+  EXPECT_EQ(tree.Read("outside"), "kept");
+  EXPECT_TRUE(fs::is_directory(tree.File("machine.reg.tmpDir001")));
+
+  // Once that writer is killed too, the next write removes its temporary as well.
+  alive.Kill();
+  {
+    CAtomicFile file;
+    ASSERT_TRUE(file.Open(target.c_str(), CFile::modeCreate | CFile::modeWrite));
+    file.Write("newer", 5);
+    file.Commit();
+  }
+  EXPECT_EQ(tree.Read("machine.reg"), "newer");
+  EXPECT_FALSE(fs::exists(tree.File(live[0])));
+  // The hive, the seven others beside it, "sub", "outside", the link and the folder.
+  EXPECT_EQ(Entries(tree).size(), 12u);
+}
+
+TEST(AtomicFile, TwoWritersOfOneFileInOneProcessBothCommit) {
+  TempDir tree;
+  const std::string target = tree.File("case.f98");
+  CAtomicFile first, second;
+  ASSERT_TRUE(first.Open(target.c_str(), CFile::modeCreate | CFile::modeWrite));
+  first.Write("first", 5);
+  // The second writer's start must not take the first one's temporary for a stale one.
+  ASSERT_TRUE(second.Open(target.c_str(), CFile::modeCreate | CFile::modeWrite));
+  second.Write("second", 6);
+  EXPECT_NO_THROW(first.Commit());
+  EXPECT_EQ(tree.Read("case.f98"), "first");
+  EXPECT_NO_THROW(second.Commit());
+  EXPECT_EQ(tree.Read("case.f98"), "second");
+  EXPECT_EQ(Entries(tree), std::vector<std::string>{"case.f98"});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -261,6 +263,26 @@ TEST_F(Registry, FailedWriteLeavesNothingBehind) {
   EXPECT_EQ(key, nullptr);
   EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "New", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(dir.Read("blocker"), "x");
+}
+
+TEST_F(Registry, AWriteRemovesTheTemporariesLeftBesideItsHive) {
+  // What a set-up run killed in the middle of a write leaves: a whole hive under a
+  // temporary name, readable by its owner alone.
+  const std::string hive = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\P]\r\n\"Path\"=\"half\"\r\n";
+  for (const char* name : {"machine.reg.tmpK1ll3d", "machine.reg.tmpAb9Zx0", "user.reg.tmpK1ll3d"}) {
+    dir.Write(name, hive);
+    ::chmod(dir.File(name).c_str(), 0600);
+  }
+  HKEY key = Create(HKEY_LOCAL_MACHINE, "SOFTWARE\\P");
+  EXPECT_EQ(SetString(key, "Path", "whole"), ERROR_SUCCESS);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("machine.reg.tmpK1ll3d")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("machine.reg.tmpAb9Zx0")));
+  EXPECT_EQ(dir.Read("user.reg.tmpK1ll3d"), hive);  // another hive's: its own next write
+  EXPECT_EQ(GetString(key, "Path"), "whole");
+  RegCloseKey(key);
+  HKEY user = Create(HKEY_CURRENT_USER, "SOFTWARE\\P");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("user.reg.tmpK1ll3d")));
+  RegCloseKey(user);
 }
 
 TEST_F(Registry, ChangesByAnotherProcessAreSeen) {
