@@ -196,6 +196,41 @@ TEST(ResourceCompiler, BrokenScriptsSayWhereAndWhy) {
   }
 }
 
+// Every parenthesis, sign or NOT is a level of the expression reader: a long run of them
+// is refused on its line instead of running the stack out; a sensible nesting still reads.
+TEST(ResourceCompiler, DeeplyNestedExpressionsAreRefusedOnTheirLine) {
+  struct Case {
+    const char* open;
+    const char* close;
+    int depth;
+    const char* message;  // empty: compiles to id 7
+  };
+  const Case cases[] = {
+      {"(", ")", 200000, "test.rc:3: expression nested too deeply"},
+      {"-", "", 200000, "test.rc:3: expression nested too deeply"},
+      {"NOT (", ")", 200000, "test.rc:3: expression nested too deeply"},
+      {"(", ")", 20, ""},
+      {"- -", "", 10, ""},
+  };
+  for (const Case& c : cases) {
+    std::string expression;
+    for (int i = 0; i < c.depth; ++i) expression += c.open;
+    expression += "7";
+    for (int i = 0; i < c.depth; ++i) expression += c.close;
+    const std::string script = "STRINGTABLE\nBEGIN\n " + expression + " \"text\"\nEND\n";
+    SCOPED_TRACE(std::string(c.open) + " x " + std::to_string(c.depth));
+    const std::string message = c.message;
+    try {
+      const auto rs = Compile(script);
+      EXPECT_TRUE(message.empty()) << "compiled";
+      EXPECT_NE(Find(rs, RT_STRING, 7), nullptr);
+    } catch (const ResourceScriptError& e) {
+      EXPECT_FALSE(message.empty()) << e.what();
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(ResourceFormats, CutOrForeignBlocksAreRefused) {
   DialogTemplate t;
   t.items.push_back({"EDIT", "x", 1, 0, 0, 1, 2, 3, 4});

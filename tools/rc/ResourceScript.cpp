@@ -335,6 +335,14 @@ class Compiler {
     return Primary();
   }
   long Primary() {
+    // Each parenthesis, sign or NOT is a level of this recursion: thousands of them would run
+    // the stack out, and no script of ours nests more than a few.
+    if (++m_expressionDepth > kMaxExpressionDepth) Fail(Line(), "expression nested too deeply");
+    const long v = PrimaryValue();
+    --m_expressionDepth;
+    return v;
+  }
+  long PrimaryValue() {
     if (Accept('(')) {
       long v = Expression();
       Expect(')');
@@ -733,6 +741,8 @@ class Compiler {
   std::map<std::string, long> m_defines;
   std::map<std::string, std::string> m_stringDefines;
   int m_includeDepth = 0;
+  static constexpr int kMaxExpressionDepth = 64;
+  int m_expressionDepth = 0;
   std::vector<std::string> m_files;
   int m_fileIndex = 0;
   bool m_parsing = false;
