@@ -184,7 +184,9 @@ TEST(ResourceCompiler, BrokenScriptsSayWhereAndWhy) {
       {"1 BITMAP \"missing.svg\"\n", "cannot read the picture missing.svg"},
       {"1 ACCELERATORS BEGIN \"a\", 5, ASCII, VIRTKEY END\n", "either ASCII or VIRTKEY"},
       {"#include \"nothere.h\"\n", "cannot read the include file nothere.h"},
+      {"\n#include \"loop.h\"\n", "test.rc:2: #include nested too deeply"},
   };
+  Files()["mem/loop.h"] = "#define IDD_LOOP 5\n#include \"loop.h\"\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     try {

@@ -228,9 +228,10 @@ class Compiler {
       bool ok = false;
       std::string text = ReadRelative(name, &ok);
       if (!ok) Fail(line, "cannot read the include file " + name);
+      // A fragment or a header that includes itself would otherwise never end.
+      if (++m_includeDepth > 8) Fail(line, "#include nested too deeply");
       if (name.size() > 3 && Upper(name.substr(name.size() - 3)) == ".RC") {
         // A script fragment: its statements stand where it is included.
-        if (++m_includeDepth > 8) Fail(line, "#include nested too deeply");
         const std::string outer = m_file;
         Lex(text, DirOf(outer) + "/" + name);
         m_file = outer;
@@ -244,6 +245,7 @@ class Compiler {
         auto p = l.find_first_not_of(" \t");
         if (p != std::string::npos && l[p] == '#') Directive(l.substr(p), line);
       }
+      --m_includeDepth;
     }
     // #pragma, #if and the like change nothing in this subset.
   }
