@@ -15,10 +15,21 @@ function(finovar_target_options target)
   endif()
 endfunction()
 
+# In the fuzz build every library carries libFuzzer's coverage counters and comparison
+# hooks: the search sees inside the readers a target calls, not only the target's own few
+# lines. What links a library gets the hooks' default runtime with it.
+function(finovar_fuzz_coverage target)
+  if(FINOVAR_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    target_link_options(${target} PUBLIC -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
 # A core library: no Qt anywhere in its link closure (checked at configure end).
 function(finovar_core_library target)
   add_library(${target} ${ARGN})
   finovar_target_options(${target})
+  finovar_fuzz_coverage(${target})
   set_property(GLOBAL APPEND PROPERTY FINOVAR_CORE_TARGETS ${target})
 endfunction()
 
@@ -28,11 +39,12 @@ endfunction()
 function(finovar_loadable_library target)
   add_library(${target} SHARED ${ARGN})
   finovar_target_options(${target})
+  finovar_fuzz_coverage(${target})
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -fno-gnu-unique)
   endif()
-  if(NOT FINOVAR_SANITIZE)
+  if(NOT FINOVAR_SANITIZE AND NOT FINOVAR_FUZZ)
     # Everything it needs resolves at link time: nothing of the calling program.
     target_link_options(${target} PRIVATE -Wl,--no-undefined)
   endif()
@@ -43,6 +55,7 @@ endfunction()
 function(finovar_ui_library target)
   add_library(${target} ${ARGN})
   finovar_target_options(${target})
+  finovar_fuzz_coverage(${target})
 endfunction()
 
 function(finovar_executable target)
