@@ -86,10 +86,27 @@ function(finovar_fuzzer target seconds)
   finovar_target_options(${target})
   target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
   target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  # The run's corpus is in the build tree and starts from the seeds kept with the sources
+  # (tests/fuzz/corpus/<target>), copied in whenever they change; the run adds what it finds
+  # there and never writes into the source tree.
   set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${target}_corpus)
+  set(seeds ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${target})
+  if(NOT IS_DIRECTORY ${seeds})
+    message(FATAL_ERROR "The fuzz target ${target} has no seeds in ${seeds}")
+  endif()
   file(MAKE_DIRECTORY ${corpus})
+  file(GLOB seed_files CONFIGURE_DEPENDS ${seeds}/*)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_seeds.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${seeds} ${corpus}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${seed_files}
+    COMMENT "Copying the seeds of ${target}")
+  add_custom_target(${target}_seeds DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_seeds)
   add_test(NAME fuzz.${target}
-    COMMAND ${target} -max_total_time=${seconds} -timeout=10 -rss_limit_mb=2048 ${corpus})
+    COMMAND ${target} -max_total_time=${seconds} -timeout=10 -rss_limit_mb=2048
+            -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/${target}- ${corpus})
   set_tests_properties(fuzz.${target} PROPERTIES LABELS fuzz)
 endfunction()
 
