@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdarg>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,12 +26,12 @@ class CString {
   CString& operator+=(char c);
 
   int GetLength() const;
-  bool IsEmpty() const { return m_pchData[0] == '\0'; }
+  bool IsEmpty() const { return GetString()[0] == '\0'; }
   void Empty();
-  const char* GetString() const { return m_pchData; }
-  operator const char*() const { return m_pchData; }  // NOLINT
-  char GetAt(int i) const { return m_pchData[i]; }
-  std::string ToStdString() const { return m_pchData; }
+  const char* GetString() const { return m_pchData != nullptr ? m_pchData.get() : ""; }
+  operator const char*() const { return GetString(); }  // NOLINT
+  char GetAt(int i) const { return GetString()[i]; }
+  std::string ToStdString() const { return GetString(); }
 
   int Compare(const char* other) const;
   int CompareNoCase(const char* other) const;
@@ -55,7 +56,7 @@ class CString {
 
  private:
   void Assign(const char* text, std::size_t length);
-  char* m_pchData;  // never null; the shared empty text when empty
+  std::unique_ptr<char[]> m_pchData;  // null when empty, never an empty heap copy
 };
 
 static_assert(sizeof(CString) == sizeof(void*), "CString must be a single handle");

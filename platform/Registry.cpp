@@ -480,7 +480,7 @@ namespace {
 struct Registry {
   std::mutex lock;
   Hive hives[2];
-  std::set<HKEY> handles;
+  std::map<HKEY, std::unique_ptr<HKEY__>> handles;  // the open keys, owned until closed
   Registry() {
     hives[kMachineHive].id = kMachineHive;
     hives[kUserHive].id = kUserHive;
@@ -534,8 +534,9 @@ LONG Locate(Registry& reg, HKEY handle, Location& at) {
 }
 
 HKEY NewHandle(Registry& reg, int root, std::vector<std::string> path, REGSAM access) {
-  HKEY h = new HKEY__{kHandleMagic, root, std::move(path), access};
-  reg.handles.insert(h);
+  auto handle = std::make_unique<HKEY__>(HKEY__{kHandleMagic, root, std::move(path), access});
+  HKEY h = handle.get();
+  reg.handles.emplace(h, std::move(handle));
   return h;
 }
 
@@ -639,7 +640,6 @@ LONG RegCloseKey(HKEY key) {
   auto it = reg.handles.find(key);
   if (it == reg.handles.end()) return ERROR_INVALID_HANDLE;
   reg.handles.erase(it);
-  delete key;
   return ERROR_SUCCESS;
 }
 

@@ -67,7 +67,7 @@ std::string FormatCounts(const std::string& format, int a, int b) {
 }  // namespace
 
 CIllustrationWriter::CIllustrationWriter()
-    : m_pLineBuffer(new char[kLineBuffer]()), m_pReferenceDC(std::make_unique<CReferenceDC>()) {
+    : m_pLineBuffer(std::make_unique<char[]>(kLineBuffer)), m_pReferenceDC(std::make_unique<CReferenceDC>()) {
   IIllustrationHost& host = GetIllustrationHost();
   m_workDirectory.SetDirectory(host.GetWorkDirectory().c_str());
   m_settings = host.GetSettings();

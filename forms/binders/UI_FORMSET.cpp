@@ -37,8 +37,7 @@ UI_FORMSET::UI_FORMSET(BOOL* documentModified, CWnd* window, const char* layoutN
 }
 
 UI_FORMSET::~UI_FORMSET() {
-  for (UI_CONTROL* binder : m_binders) delete binder;
-  m_binders.clear();
+  m_binders.clear();  // the binders go before the layout whose fields they read
   // Another form binder on the same layout keeps it (and its fields) until it goes too.
   if (m_pLayout != nullptr && CStoreHolds::Layouts().Release(m_strLayoutName.c_str()))
     if (CLayoutFile* layouts = GetLayoutStore()) layouts->Unload(m_strLayoutName.c_str());
@@ -50,18 +49,18 @@ BOOL UI_FORMSET::CreateElements() {
   if (m_pLayout == nullptr || !m_binders.empty()) return FALSE;
   BOOL valid = TRUE;
   const int count = m_pLayout->GetFieldCount();
-  m_binders.assign(static_cast<std::size_t>(count), nullptr);
+  m_binders.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     const CLayoutField* field = m_pLayout->GetField(i);
-    UI_CONTROL* binder = nullptr;
+    std::unique_ptr<UI_CONTROL> binder;
     switch (field->GetKind()) {
-      case CLayoutField::kText: binder = new UI_TEXT(this, i, field); break;
-      case CLayoutField::kShort: binder = new UI_SHORT(this, i, field); break;
-      case CLayoutField::kLong: binder = new UI_LONG(this, i, field); break;
-      case CLayoutField::kCurrency: binder = new UI_CURRENCY(this, i, field); break;
-      case CLayoutField::kNumber: binder = new UI_DOUBLE(this, i, field); break;
-      case CLayoutField::kList: binder = new UI_COMBOBOX(this, i, field); break;
-      case CLayoutField::kYesNo: binder = new UI_BOOLEAN(this, i, field); break;
+      case CLayoutField::kText: binder = std::make_unique<UI_TEXT>(this, i, field); break;
+      case CLayoutField::kShort: binder = std::make_unique<UI_SHORT>(this, i, field); break;
+      case CLayoutField::kLong: binder = std::make_unique<UI_LONG>(this, i, field); break;
+      case CLayoutField::kCurrency: binder = std::make_unique<UI_CURRENCY>(this, i, field); break;
+      case CLayoutField::kNumber: binder = std::make_unique<UI_DOUBLE>(this, i, field); break;
+      case CLayoutField::kList: binder = std::make_unique<UI_COMBOBOX>(this, i, field); break;
+      case CLayoutField::kYesNo: binder = std::make_unique<UI_BOOLEAN>(this, i, field); break;
       case CLayoutField::kTable:
         if (m_nTableFields < kMaxTableFields) {
           m_pTableFields[m_nTableFields++] = field;
@@ -73,16 +72,16 @@ BOOL UI_FORMSET::CreateElements() {
         break;
       default: break;
     }
-    m_binders[static_cast<std::size_t>(i)] = binder;
     // A field that is not shown when the form opens stays out of sight until activated,
     // whatever the dialog template says.
     if (binder != nullptr && !binder->TestState(UI_CONTROL::kActive)) binder->Hide();
+    m_binders[static_cast<std::size_t>(i)] = std::move(binder);
   }
   return valid;
 }
 
 UI_CONTROL* UI_FORMSET::GetBinder(int i) const {
-  return i >= 0 && i < GetFieldCount() ? m_binders[static_cast<std::size_t>(i)] : nullptr;
+  return i >= 0 && i < GetFieldCount() ? m_binders[static_cast<std::size_t>(i)].get() : nullptr;
 }
 
 const CLayoutField* UI_FORMSET::GetTableField(int j) const {
@@ -90,17 +89,17 @@ const CLayoutField* UI_FORMSET::GetTableField(int j) const {
 }
 
 void UI_FORMSET::InstallValidation() {
-  for (UI_CONTROL* binder : m_binders)
+  for (const auto& binder : m_binders)
     if (binder != nullptr) binder->InstallValidation(m_pfnValidation);
 }
 
 void UI_FORMSET::ShowActiveFields() {
-  for (UI_CONTROL* binder : m_binders)
+  for (const auto& binder : m_binders)
     if (binder != nullptr && binder->TestState(UI_CONTROL::kActive)) binder->Show();
 }
 
 void UI_FORMSET::HideActiveFields() {
-  for (UI_CONTROL* binder : m_binders)
+  for (const auto& binder : m_binders)
     if (binder != nullptr && binder->TestState(UI_CONTROL::kActive)) binder->Hide();
 }
 

@@ -3,6 +3,7 @@
 // hides fields and keeps the modified flags. Table fields are listed, not bound: each
 // becomes a data-table tab.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ class UI_FORMSET {
   HVALIDATEPROC m_pfnValidation;
   CFormLayout* m_pLayout = nullptr;
   CStringTable* m_pCaptions = nullptr;
-  std::vector<UI_CONTROL*> m_binders;
+  std::vector<std::unique_ptr<UI_CONTROL>> m_binders;  // null where a field has no binder
   CWnd* m_pWindow;
   const CLayoutField* m_pTableFields[kMaxTableFields] = {};
   int m_nTableFields = 0;

@@ -64,5 +64,6 @@ class CDocTextFile {
   float m_fParkedIndent = 0.0f;
 };
 
-// The application's documentation file (report language), made at start-up.
+// The application's documentation file (report language), made at start-up; the
+// application object owns it.
 extern CDocTextFile* g_pDocTextFile;

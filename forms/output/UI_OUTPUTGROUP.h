@@ -3,6 +3,7 @@
 // shared, never owned. The group remembers which columns it made and frees exactly those,
 // whatever the table's flags say by then.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "forms/values/CL_VALUES.h"
@@ -27,13 +28,15 @@ class UI_OUTPUTGROUP {
   CLayoutTable* GetTable() const { return m_pTable; }
   // Column k, or null when the group has no column array or k is outside it.
   CL_VALUES* GetColumn(int k) const;
-  int GetColumnCount() const { return static_cast<int>(m_nColumns); }
-  BOOL HasColumns() const { return m_pColumns != nullptr; }
-  BOOL OwnsColumn(int k) const { return k >= 0 && k < GetColumnCount() && m_owned[static_cast<std::size_t>(k)]; }
+  int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
+  BOOL HasColumns() const { return m_bHasColumns; }
+  BOOL OwnsColumn(int k) const {
+    return k >= 0 && k < GetColumnCount() && m_owned[static_cast<std::size_t>(k)] != nullptr;
+  }
 
  private:
-  CL_VALUES** m_pColumns = nullptr;
+  std::vector<CL_VALUES*> m_columns;                 // what the ledger reads, owned or shared
+  std::vector<std::unique_ptr<CL_VALUES>> m_owned;  // the columns made here; null where shared
   CLayoutTable* m_pTable = nullptr;
-  std::size_t m_nColumns = 0;
-  std::vector<bool> m_owned;
+  BOOL m_bHasColumns = FALSE;
 };

@@ -66,18 +66,18 @@ CIndexedFile::CIndexedFile(const char* fileName, int recordSize, const char* kin
   }
   m_pFile = file;
   m_nEntries = static_cast<int>(m_index.size());
-  m_cache.assign(m_index.size(), nullptr);
+  m_cache.resize(m_index.size());
 }
 
 CIndexedFile::~CIndexedFile() {
   // The cached entries belong to the store: unloading everything is part of closing it.
-  for (CStoreEntry* e : m_cache) delete e;
+  m_cache.clear();
   if (m_pFile) std::fclose(m_pFile);
 }
 
 CStoreEntry* CIndexedFile::GetEntry(int index) const {
   if (index < 0 || index >= m_nEntries) return nullptr;
-  return m_cache[static_cast<std::size_t>(index)];
+  return m_cache[static_cast<std::size_t>(index)].get();
 }
 
 const char* CIndexedFile::GetIndexName(int index) const {
@@ -106,8 +106,7 @@ int CIndexedFile::FindCached(const char* name) const {
 int CIndexedFile::Unload(const char* name) {
   int index = FindCached(name);
   if (index < 0) return -1;
-  delete m_cache[static_cast<std::size_t>(index)];
-  m_cache[static_cast<std::size_t>(index)] = nullptr;
+  m_cache[static_cast<std::size_t>(index)].reset();
   return index;
 }
 

@@ -11,6 +11,7 @@
 // naming the file and the entry, keeps the text for GetErrorText, and answers -1.
 #pragma once
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ class CIndexedFile {
 
   std::FILE* m_pFile = nullptr;
   int m_nEntries = 0;
-  std::vector<CStoreEntry*> m_cache;
+  std::vector<std::unique_ptr<CStoreEntry>> m_cache;
 
  private:
   struct IndexRecord {

@@ -37,7 +37,7 @@ void CLayoutField::Read(std::FILE* file) {
   if (HasFlag(kHasName)) m_strName = store::ReadShortText(file, "a field's name");
 }
 
-CLayoutField* CLayoutField::Create(std::FILE* file, bool column) {
+std::unique_ptr<CLayoutField> CLayoutField::Create(std::FILE* file, bool column) {
   WORD kind = store::ReadWord(file, "a field's kind");
   std::unique_ptr<CLayoutField> field;
   switch (kind) {
@@ -61,5 +61,5 @@ CLayoutField* CLayoutField::Create(std::FILE* file, bool column) {
     store::Refuse(file, 2, "a column's kind", kind,
                   "a table column of kind " + std::to_string(kind) + " (columns are kinds 1 to 5 and 13)");
   field->Read(file);
-  return field.release();
+  return field;
 }

@@ -3,6 +3,7 @@
 // own data follows. CLayoutField::Create reads the kind and makes the field of that kind.
 #pragma once
 #include <cstdio>
+#include <memory>
 
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
@@ -32,7 +33,7 @@ class CLayoutField {
 
   // Reads the kind and makes and reads the field; a column accepts only kinds 1-5 and 13.
   // Throws CStoreDamage for a kind outside them.
-  static CLayoutField* Create(std::FILE* file, bool column = false);
+  static std::unique_ptr<CLayoutField> Create(std::FILE* file, bool column = false);
 
   BOOL HasFlag(WORD bits) const { return (m_wFlags & bits) != 0 ? TRUE : FALSE; }
   WORD GetKind() const { return m_nKind; }

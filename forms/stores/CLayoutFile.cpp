@@ -38,6 +38,6 @@ int CLayoutFile::Find(const char* name) {
     ReportDamage(name, damage.problem, damage.detail);
     return -1;
   }
-  m_cache[static_cast<std::size_t>(index)] = entry.release();
+  m_cache[static_cast<std::size_t>(index)] = std::move(entry);
   return index;
 }

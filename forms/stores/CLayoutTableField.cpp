@@ -2,10 +2,6 @@
 
 #include "forms/stores/StoreInput.h"
 
-CLayoutTableField::~CLayoutTableField() {
-  for (CLayoutField* c : m_columns) delete c;
-}
-
 void CLayoutTableField::Read(std::FILE* file) {
   CLayoutField::Read(file);
   store::ReadBytes(file, m_header, sizeof m_header, "a table field's header");

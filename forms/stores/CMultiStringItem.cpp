@@ -4,10 +4,6 @@
 
 #include "forms/stores/StoreInput.h"
 
-CMultiStringItem::~CMultiStringItem() {
-  for (CSimpleStringItem* c : m_components) delete c;
-}
-
 int CMultiStringItem::GetLength() const {
   int longest = 0;
   for (int i = 0; i < m_nCount; ++i) longest = std::max(longest, m_components[static_cast<std::size_t>(i)]->GetLength());
@@ -25,9 +21,8 @@ void CMultiStringItem::Read(std::FILE* file, BOOL reload) {
   if (reload && count > m_components.size())
     throw CStoreDamage{"a multi-part string has more components than in the other language"};
   if (!reload) {
-    for (CSimpleStringItem* c : m_components) delete c;
     m_components.clear();
-    for (int i = 0; i < capacity; ++i) m_components.push_back(new CSimpleStringItem(kSimple | kHasContent));
+    for (int i = 0; i < capacity; ++i) m_components.push_back(std::make_unique<CSimpleStringItem>(kSimple | kHasContent));
   }
   BYTE held = reload ? m_nCount : 0;
   m_nSize = size;

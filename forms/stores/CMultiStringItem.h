@@ -1,6 +1,7 @@
 // A multi-part string: up to its capacity of components, each a simple string that is
 // never scrambled. Its length is the longest component's.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "forms/stores/CSimpleStringItem.h"
@@ -8,7 +9,6 @@
 class CMultiStringItem : public CStringItem {
  public:
   explicit CMultiStringItem(BYTE kind = kHasContent) : CStringItem(kind) {}
-  ~CMultiStringItem() override;
 
   int GetSize() const override { return m_nSize; }
   void SetSize(int size) override { m_nSize = static_cast<WORD>(size); }
@@ -22,5 +22,5 @@ class CMultiStringItem : public CStringItem {
  private:
   BYTE m_nCount = 0;
   WORD m_nSize = 0;
-  std::vector<CSimpleStringItem*> m_components;  // capacity entries
+  std::vector<std::unique_ptr<CSimpleStringItem>> m_components;  // capacity entries
 };

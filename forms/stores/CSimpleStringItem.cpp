@@ -4,18 +4,15 @@
 
 #include "forms/stores/StoreInput.h"
 
-CSimpleStringItem::CSimpleStringItem(BYTE kind) : CStringItem(kind), m_pText(new char[1]{}) {}
-
-CSimpleStringItem::~CSimpleStringItem() { delete[] m_pText; }
+CSimpleStringItem::CSimpleStringItem(BYTE kind) : CStringItem(kind), m_pText(std::make_unique<char[]>(1)) {}
 
 void CSimpleStringItem::SetSize(int size) {
   if (size < 0) size = 0;
   if (size > 0xFFFF) size = 0xFFFF;
-  char* text = new char[static_cast<std::size_t>(size) + 1]();
+  auto text = std::make_unique<char[]>(static_cast<std::size_t>(size) + 1);
   std::size_t keep = std::min<std::size_t>(m_nLength, static_cast<std::size_t>(size));
-  std::memcpy(text, m_pText, keep);
-  delete[] m_pText;
-  m_pText = text;
+  std::memcpy(text.get(), m_pText.get(), keep);
+  m_pText = std::move(text);
   m_nSize = static_cast<WORD>(size);
   m_nLength = static_cast<WORD>(keep);
 }
@@ -33,16 +30,14 @@ void CSimpleStringItem::Read(std::FILE* file, BOOL reload) {
                   "a string of " + std::to_string(length) + " characters has a buffer of only " + std::to_string(size));
   if (!reload || size > m_nSize) {
     if (reload) std::fputs(kSizingMessage, stdout);
-    delete[] m_pText;
-    m_pText = nullptr;
-    m_pText = new char[static_cast<std::size_t>(size) + 1];
+    m_pText = std::make_unique<char[]>(static_cast<std::size_t>(size) + 1);
     m_nSize = size;
   } else if (size != m_nSize) {
     std::fputs(kSizingMessage, stdout);  // smaller: the old buffer stays
   }
-  std::memset(m_pText, 0, static_cast<std::size_t>(m_nSize) + 1);
+  std::memset(m_pText.get(), 0, static_cast<std::size_t>(m_nSize) + 1);
   m_nLength = 0;
-  store::ReadBytes(file, m_pText, length, "a string's text");
+  store::ReadBytes(file, m_pText.get(), length, "a string's text");
   m_nLength = length;
   if (m_nKind & kScrambled) Unscramble();
 }

@@ -1,5 +1,7 @@
 // A simple string: length, buffer size and the text (buffer size + 1 bytes, NUL-terminated).
 #pragma once
+#include <memory>
+
 #include "forms/stores/CStringItem.h"
 
 class CSimpleStringItem : public CStringItem {
@@ -11,7 +13,6 @@ class CSimpleStringItem : public CStringItem {
   static constexpr const char* kSizingMessage = "Error\a\a: String Table sizing failure\n";
 
   explicit CSimpleStringItem(BYTE kind = kSimple | kHasContent);
-  ~CSimpleStringItem() override;
 
   int GetSize() const override { return m_nSize; }
   void SetSize(int size) override;
@@ -20,10 +21,10 @@ class CSimpleStringItem : public CStringItem {
   void Unscramble() override;
   int GetComponentCount() const override { return 1; }
   void Read(std::FILE* file, BOOL reload) override;
-  const char* GetText(int) const override { return m_pText; }
+  const char* GetText(int) const override { return m_pText.get(); }
 
  private:
   WORD m_nLength = 0;
   WORD m_nSize = 0;
-  char* m_pText;
+  std::unique_ptr<char[]> m_pText;
 };

@@ -3,7 +3,7 @@
 #include "forms/stores/CMultiStringItem.h"
 #include "forms/stores/CSimpleStringItem.h"
 
-CStringItem* CStringItem::Create(BYTE kind) {
-  if (kind & kSimple) return new CSimpleStringItem(kind);
-  return new CMultiStringItem(kind);
+std::unique_ptr<CStringItem> CStringItem::Create(BYTE kind) {
+  if (kind & kSimple) return std::make_unique<CSimpleStringItem>(kind);
+  return std::make_unique<CMultiStringItem>(kind);
 }

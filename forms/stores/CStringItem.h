@@ -1,6 +1,7 @@
 // One string of a text section: simple (one text) or multi-part (several components).
 #pragma once
 #include <cstdio>
+#include <memory>
 
 #include "platform/WinTypes.h"
 
@@ -30,7 +31,7 @@ class CStringItem {
   // Whether the file holds data after the kind byte.
   BOOL HasData() const { return (m_nKind & (kSimple | kHasContent)) != 0 ? TRUE : FALSE; }
   // A simple or multi-part item for a kind byte.
-  static CStringItem* Create(BYTE kind);
+  static std::unique_ptr<CStringItem> Create(BYTE kind);
 
  protected:
   BYTE m_nKind;

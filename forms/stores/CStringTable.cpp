@@ -2,13 +2,9 @@
 
 #include "forms/stores/StoreInput.h"
 
-CStringTable::~CStringTable() {
-  for (CStringItem* item : m_items) delete item;
-}
-
 const CStringItem* CStringTable::Item(int index) const {
   if (index < 0 || index >= m_nCount) return nullptr;
-  return m_items[static_cast<std::size_t>(index)];
+  return m_items[static_cast<std::size_t>(index)].get();
 }
 
 const char* CStringTable::GetString(int index, int component) const {
@@ -50,7 +46,7 @@ void CStringTable::Read(std::FILE* file, BOOL reload) {
     }
     return;
   }
-  for (CStringItem* item : m_items) {
+  for (const auto& item : m_items) {
     store::ReadByte(file, "a string's kind");  // the kinds are those of the first copy read
     if (item->HasData()) item->Read(file, TRUE);
   }
@@ -59,8 +55,8 @@ void CStringTable::Read(std::FILE* file, BOOL reload) {
 bool CStringTable::CanTakeCopy(const CStringTable& copy) const {
   if (copy.m_nCount != m_nCount) return false;
   for (int i = 0; i < m_nCount; ++i) {
-    const CStringItem* mine = m_items[static_cast<std::size_t>(i)];
-    const CStringItem* theirs = copy.m_items[static_cast<std::size_t>(i)];
+    const CStringItem* mine = m_items[static_cast<std::size_t>(i)].get();
+    const CStringItem* theirs = copy.m_items[static_cast<std::size_t>(i)].get();
     constexpr BYTE kShape = CStringItem::kSimple | CStringItem::kHasContent;
     if ((mine->GetKind() & kShape) != (theirs->GetKind() & kShape)) return false;
     if (!(mine->GetKind() & CStringItem::kSimple) && theirs->GetComponentCount() > mine->GetCapacity()) return false;

@@ -1,6 +1,7 @@
 // One loaded text section: its strings by index, in the language of the copy last read.
 #pragma once
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "forms/stores/CStoreEntry.h"
@@ -14,7 +15,6 @@ class CStringTable : public CStoreEntry {
   enum : WORD { kFollowsOutputLanguage = 2, kEnglish = 8, kFrench = 16 };
 
   CStringTable() = default;
-  ~CStringTable() override;
 
   // Never fails: a bad index or component gives one of the two fixed texts. The pointer
   // stays valid until the section is unloaded or read again.
@@ -39,5 +39,5 @@ class CStringTable : public CStoreEntry {
 
   BYTE m_nCount = 0;
   WORD m_wHeader[2] = {0, 0};
-  std::vector<CStringItem*> m_items;
+  std::vector<std::unique_ptr<CStringItem>> m_items;
 };

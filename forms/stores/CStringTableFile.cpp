@@ -29,7 +29,7 @@ int CStringTableFile::Load(const char* name, int language) {
     ReportDamage(name, damage.problem, damage.detail);
     return -1;
   }
-  m_cache[static_cast<std::size_t>(index)] = table.release();
+  m_cache[static_cast<std::size_t>(index)] = std::move(table);
   return index;
 }
 

@@ -8,18 +8,20 @@
 const char* const CFileSpec::kDefaultForbidden = "+=[]:;,.?/\"";
 
 namespace {
-char* DuplicateUpper(const char* text) {
+// Running out of memory is a result code here, not an exception: null on failure.
+std::unique_ptr<char[]> Allocate(std::size_t n) { return std::unique_ptr<char[]>(new (std::nothrow) char[n]); }
+std::unique_ptr<char[]> DuplicateUpper(const char* text) {
   std::size_t n = std::strlen(text);
-  char* p = new (std::nothrow) char[n + 1];
+  std::unique_ptr<char[]> p = Allocate(n + 1);
   if (p == nullptr) return nullptr;
   for (std::size_t i = 0; i <= n; ++i) p[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
   return p;
 }
-char* Duplicate(const char* text) {
+std::unique_ptr<char[]> Duplicate(const char* text) {
   if (text == nullptr) return nullptr;
   std::size_t n = std::strlen(text);
-  char* p = new (std::nothrow) char[n + 1];
-  if (p != nullptr) std::memcpy(p, text, n + 1);
+  std::unique_ptr<char[]> p = Allocate(n + 1);
+  if (p != nullptr) std::memcpy(p.get(), text, n + 1);
   return p;
 }
 }  // namespace
@@ -35,20 +37,15 @@ CFileSpec& CFileSpec::operator=(const CFileSpec& other) {
   if (this != &other) CopyFrom(other);
   return *this;
 }
-CFileSpec::~CFileSpec() {
-  delete[] m_pszFullPath;
-  delete[] m_pszDirectory;
-}
+CFileSpec::~CFileSpec() = default;
 
 void CFileSpec::CopyFrom(const CFileSpec& other) {
-  delete[] m_pszFullPath;
-  delete[] m_pszDirectory;
   m_pszForbidden = other.m_pszForbidden;
   m_cDrive = other.m_cDrive;
   std::memcpy(m_szName, other.m_szName, sizeof m_szName);
   std::memcpy(m_szExtension, other.m_szExtension, sizeof m_szExtension);
-  m_pszDirectory = Duplicate(other.m_pszDirectory);
-  m_pszFullPath = Duplicate(other.m_pszFullPath);
+  m_pszDirectory = Duplicate(other.m_pszDirectory.get());
+  m_pszFullPath = Duplicate(other.m_pszFullPath.get());
   bool failed = (other.m_pszDirectory && !m_pszDirectory) || (other.m_pszFullPath && !m_pszFullPath);
   m_nError = failed ? kNoMemory : kOk;
 }
@@ -81,8 +78,7 @@ int CFileSpec::SetParts(char drive, const char* dir, const char* name, const cha
     m_szExtension[0] = '\0';
   }
   if (dir != nullptr) {
-    delete[] m_pszDirectory;
-    m_pszDirectory = nullptr;
+    m_pszDirectory.reset();
     for (const char* p = dir; *p; ++p) {
       if (*p != '.' && std::strchr(m_pszForbidden, *p) != nullptr) return kForbidden;
       if (p[0] == '\\' && p[1] == '\\') return kForbidden;
@@ -91,8 +87,7 @@ int CFileSpec::SetParts(char drive, const char* dir, const char* name, const cha
     m_pszDirectory = DuplicateUpper(dir);
     if (m_pszDirectory == nullptr) return kNoMemory;
   } else if (!keep) {
-    delete[] m_pszDirectory;
-    m_pszDirectory = nullptr;
+    m_pszDirectory.reset();
   }
   return kOk;
 }
@@ -163,16 +158,15 @@ int CFileSpec::SetDirectory(const char* path) {
 }
 
 const char* CFileSpec::GetFullPath() {
-  delete[] m_pszFullPath;
-  m_pszFullPath = nullptr;
+  m_pszFullPath.reset();
   std::string path;
   if (m_cDrive != 0) {
     path += m_cDrive;
     path += ':';
   }
   if (m_pszDirectory != nullptr) {
-    path += m_pszDirectory;
-    if (m_szName[0] != '\0' && std::strcmp(m_pszDirectory, "\\") != 0 &&
+    path += m_pszDirectory.get();
+    if (m_szName[0] != '\0' && std::strcmp(m_pszDirectory.get(), "\\") != 0 &&
         !(path.size() > 0 && path.back() == '\\'))
       path += '\\';
   }
@@ -181,11 +175,11 @@ const char* CFileSpec::GetFullPath() {
     path += '.';
     path += m_szExtension;
   }
-  m_pszFullPath = new (std::nothrow) char[path.size() + 1];
+  m_pszFullPath = Allocate(path.size() + 1);
   if (m_pszFullPath == nullptr) {
     m_nError = kNoMemory;
     return nullptr;
   }
-  std::memcpy(m_pszFullPath, path.c_str(), path.size() + 1);
-  return m_pszFullPath;
+  std::memcpy(m_pszFullPath.get(), path.c_str(), path.size() + 1);
+  return m_pszFullPath.get();
 }

@@ -1,6 +1,8 @@
 // A DOS path composer: drive, directory, name and extension kept apart, upper-cased,
 // checked against a set of forbidden characters. Failures are numeric codes, never throws.
 #pragma once
+#include <memory>
+
 #include "platform/WinTypes.h"
 
 class CFileSpec {
@@ -23,7 +25,7 @@ class CFileSpec {
   int SetDirectory(const char* path);
   const char* GetFullPath();
   char GetDrive() const { return m_cDrive; }
-  const char* GetDirectory() const { return m_pszDirectory; }
+  const char* GetDirectory() const { return m_pszDirectory.get(); }
   const char* GetName() const { return m_szName; }
   const char* GetExtension() const { return m_szExtension; }
   int GetError() const { return m_nError; }
@@ -33,8 +35,8 @@ class CFileSpec {
   int SetNamePart(char* target, const char* value);
 
   int m_nError = 0;
-  char* m_pszFullPath = nullptr;
-  char* m_pszDirectory = nullptr;
+  std::unique_ptr<char[]> m_pszFullPath;
+  std::unique_ptr<char[]> m_pszDirectory;
   const char* m_pszForbidden;
   char m_cDrive = 0;
   char m_szName[256] = {};

@@ -2,6 +2,8 @@
 // Programming errors (a null text, an index beyond the capacity, exhausted memory) end
 // the program with status 1 after a line on the console.
 #pragma once
+#include <memory>
+
 #include "platform/CArchive.h"
 #include "platform/CObject.h"
 
@@ -27,13 +29,13 @@ class String : public CObject {
 
   int GetLength() const { return m_nLength; }
   int GetCapacity() const { return m_nCapacity; }
-  const char* GetBuffer() const { return m_pBuffer; }
-  operator const char*() const { return m_pBuffer; }  // NOLINT
+  const char* GetBuffer() const { return m_pBuffer.get(); }
+  operator const char*() const { return m_pBuffer.get(); }  // NOLINT
 
  private:
   void Reserve(int capacity, bool keep, const char* message);
 
   int m_nCapacity = 0;
   int m_nLength = 0;
-  char* m_pBuffer = nullptr;
+  std::unique_ptr<char[]> m_pBuffer;
 };

@@ -274,8 +274,9 @@ HWND CreateDialogWindow(const CREATESTRUCT& cs) {
 }  // namespace
 
 HWND AttachWidget(QWidget* widget, const std::string& className, HWND parent, int id, WNDPROC proc) {
-  auto* host = new WidgetHost(widget);
-  HWND hwnd = NewWindowHandle(className, parent, id, std::move(proc), host);
+  auto owned = std::make_unique<WidgetHost>(widget);
+  WidgetHost* host = owned.get();  // the handle owns it; the connection below ends with the handle
+  HWND hwnd = NewWindowHandle(className, parent, id, std::move(proc), std::move(owned));
   widget->setProperty(kHandleProperty, QVariant::fromValue<qulonglong>(reinterpret_cast<qulonglong>(hwnd)));
   widget->setObjectName(QString::number(id));
   host->SetDestroyedConnection(QObject::connect(widget, &QObject::destroyed, [hwnd, host] {

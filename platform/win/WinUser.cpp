@@ -6,7 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/AsciiCase.h"
@@ -33,7 +33,7 @@ struct Posted {
 };
 
 struct State {
-  std::unordered_set<HWND> live;
+  std::unordered_map<HWND, std::unique_ptr<HWND__>> live;  // the handles own their windows
   std::map<std::string, WindowClassFactory> classes;
   std::deque<Posted> posted;
   std::function<void()> wake;
@@ -72,14 +72,15 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* text, DWO
 }
 
 HWND NewWindowHandle(const std::string& className, HWND parent, int id, WNDPROC proc,
-                     IWindowHost* host) {
-  auto* w = new HWND__;
+                     std::unique_ptr<IWindowHost> host) {
+  auto window = std::make_unique<HWND__>();
+  HWND w = window.get();
   w->className = className;
   w->parent = Live(parent) ? parent : nullptr;
   w->id = id;
   w->proc = proc ? std::move(proc) : WNDPROC(DefWindowProc);
-  w->host.reset(host);
-  S().live.insert(w);
+  w->host = std::move(host);
+  S().live.emplace(w, std::move(window));
   if (w->parent) w->parent->children.push_back(w);
   return w;
 }
@@ -94,12 +95,13 @@ BOOL DestroyWindow(HWND hwnd) {
     auto& sib = hwnd->parent->children;
     sib.erase(std::remove(sib.begin(), sib.end(), hwnd), sib.end());
   }
-  S().live.erase(hwnd);
+  std::unique_ptr<HWND__> window = std::move(S().live.extract(hwnd).mapped());
   if (S().mainWindow == hwnd) S().mainWindow = nullptr;
   auto& q = S().posted;
   q.erase(std::remove_if(q.begin(), q.end(), [hwnd](const Posted& p) { return p.hwnd == hwnd; }), q.end());
-  std::unique_ptr<IWindowHost> host = std::move(hwnd->host);
-  delete hwnd;
+  // The toolkit object is told only once the handle is gone.
+  std::unique_ptr<IWindowHost> host = std::move(window->host);
+  window.reset();
   if (host) host->Destroyed();
   return TRUE;
 }

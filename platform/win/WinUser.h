@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/WinTypes.h"
@@ -115,7 +116,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* text, DWO
 // The bottom of every class: makes the handle, records parent and id. host may be null;
 // the handle owns it.
 HWND NewWindowHandle(const std::string& className, HWND parent, int id, WNDPROC proc,
-                     IWindowHost* host);
+                     std::unique_ptr<IWindowHost> host);
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 
