@@ -3,6 +3,7 @@
 // directory of the build tree it belongs to (bin/../data). As in the installation, that
 // directory is also the program directory, where the NCPI table lies.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/casedata/BridgeFileLoad.h"
@@ -77,14 +78,14 @@ int main(int argc, char** argv) {
   AppDirectories::SetData(folder.c_str());
   AppDirectories::SetProgram(folder.c_str());
 
+  std::unique_ptr<CInternalBridgeInfo> caseData;
   CString error;
-  if (!LoadBinaryBridgeFile(error)) {
+  if (!LoadBinaryBridgeFile(caseData, error)) {
     std::fprintf(stderr, "finovar-sample: %s\n", Cp1252ToUtf8(error.GetString()).c_str());
     return 1;
   }
   std::printf("Case of %s\n\n", GetBridgeFilePath().GetString());
-  Print(*g_pBridgeInfo);
-  delete g_pBridgeInfo;
+  Print(*caseData);
   g_pBridgeInfo = nullptr;
   return 0;
 }

@@ -34,7 +34,7 @@ CString GetBridgeFilePath() {
   return CString(path != nullptr ? path : "BRIDGE.F98");
 }
 
-BOOL LoadBridgeFileFrom(const char* path, CInternalBridgeInfo*& live, CString& error) {
+BOOL LoadBridgeFileFrom(const char* path, std::unique_ptr<CInternalBridgeInfo>& live, CString& error) {
   CFile file;
   CFileException openError(CFileException::none, 0, path);
   if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone, &openError)) {
@@ -61,12 +61,14 @@ BOOL LoadBridgeFileFrom(const char* path, CInternalBridgeInfo*& live, CString& e
     return FALSE;
   }
   // The live object keeps its columns: controls are bound to their entries by address.
-  if (live == nullptr) live = loaded.release();
+  if (live == nullptr) live = std::move(loaded);
   else live->CopyCaseFrom(*loaded);
   return TRUE;
 }
 
-BOOL LoadBinaryBridgeFile(CString& error) {
+BOOL LoadBinaryBridgeFile(std::unique_ptr<CInternalBridgeInfo>& owner, CString& error) {
   CString path = GetBridgeFilePath();
-  return LoadBridgeFileFrom(path, g_pBridgeInfo, error);
+  if (!LoadBridgeFileFrom(path, owner, error)) return FALSE;
+  g_pBridgeInfo = owner.get();
+  return TRUE;
 }

@@ -2,6 +2,8 @@
 // object and hands the contents back only when the whole file was accepted, so a refused
 // file changes nothing and what the file does not carry stays as it was.
 #pragma once
+#include <memory>
+
 #include "app/casedata/CInternalBridgeInfo.h"
 #include "platform/CFile.h"
 #include "platform/CString.h"
@@ -18,7 +20,8 @@ CString GetBridgeFilePath();
 
 // Loads path into live, creating it when null. TRUE on success; otherwise error holds the
 // message text to show and live is as it was.
-BOOL LoadBridgeFileFrom(const char* path, CInternalBridgeInfo*& live, CString& error);
+BOOL LoadBridgeFileFrom(const char* path, std::unique_ptr<CInternalBridgeInfo>& live, CString& error);
 
-// The application's binary load: the data directory's bridge file into g_pBridgeInfo.
-BOOL LoadBinaryBridgeFile(CString& error);
+// The application's binary load: the data directory's bridge file into the case data that
+// owner holds (made by the first load); g_pBridgeInfo then points at it.
+BOOL LoadBinaryBridgeFile(std::unique_ptr<CInternalBridgeInfo>& owner, CString& error);

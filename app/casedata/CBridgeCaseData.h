@@ -90,7 +90,7 @@ class CBridgeCaseData {
 
   // Members in engine order; see app/casedata/CaseDataLayout.h. Keep order and widths.
   DWORD m_nEditorMark;  // 0 from the main program, 255 from the bridge data editor
-  CTableFile* m_pNcpiTable;
+  CTableFile* m_pNcpiTable;  // owned: CInternalBridgeInfo makes and deletes it (pinned, so raw)
   BYTE m_nFormatCode;
   CPackedString m_strProductName;
   CPackedString m_strClientName;
@@ -121,7 +121,7 @@ class CBridgeCaseData {
   LONG m_nReserved2;
   BYTE m_nYears;         // projection years in the columns, 1..100
   BYTE m_nPremiumYears;  // premium-paying years, up to m_nYears
-  CL_VALUES* m_pColumns[kColumns];
+  CL_VALUES* m_pColumns[kColumns];  // owned: CInternalBridgeInfo makes and deletes them (pinned, so raw)
   // Members below are the main program's alone.
   LONG m_nReserved3;
   BYTE m_byReserved4[4];

@@ -23,4 +23,5 @@ class CInternalBridgeInfo : public CObject, public CBridgeCaseData {
   static constexpr int kNcpiColumns = 32;
 };
 
+// The one case data object of the program; the application object owns it.
 extern CInternalBridgeInfo* g_pBridgeInfo;

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-void CDocManager::AddDocTemplate(CDocTemplate* tmpl) { m_templates.emplace_back(tmpl); }
+void CDocManager::AddDocTemplate(std::unique_ptr<CDocTemplate> tmpl) { m_templates.push_back(std::move(tmpl)); }
 
 CDocTemplate* CDocManager::FindTemplateFor(const char* path) const {
   if (path == nullptr) return nullptr;

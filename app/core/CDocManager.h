@@ -19,7 +19,7 @@ class CDocManager {
  public:
   virtual ~CDocManager() = default;
 
-  void AddDocTemplate(CDocTemplate* tmpl);  // takes ownership
+  void AddDocTemplate(std::unique_ptr<CDocTemplate> tmpl);
   int GetTemplateCount() const { return static_cast<int>(m_templates.size()); }
   CDocTemplate* GetTemplate(int i) const { return m_templates[static_cast<std::size_t>(i)].get(); }
 

@@ -51,27 +51,22 @@ CFINOVARApp::~CFINOVARApp() {
   // Reached without ExitInstance only when the process ends abruptly (the display went
   // away): the windows are left to the system then, since the toolkit may be half gone.
   (void)m_pSplash.release();
-  if (m_pMainWnd == m_pMainFrame) m_pMainWnd = nullptr;
-  m_pMainFrame = nullptr;
+  if (m_pMainWnd == m_pMainFrame.get()) m_pMainWnd = nullptr;
+  (void)m_pMainFrame.release();
   ReleaseAll();
 }
 
 void CFINOVARApp::ReleaseAll() {
   m_pSplash.reset();
-  if (m_pMainFrame != nullptr) {
-    if (m_pMainWnd == m_pMainFrame) m_pMainWnd = nullptr;
-    delete m_pMainFrame;
-    m_pMainFrame = nullptr;
-  }
-  delete m_pDocManager;
-  m_pDocManager = nullptr;
+  if (m_pMainWnd == m_pMainFrame.get()) m_pMainWnd = nullptr;
+  m_pMainFrame.reset();
+  m_pDocManager.reset();
   CConceptDocTemplate::s_openRequests.clear();
   m_profile.Close();
-  delete g_pDocTextFile;
   g_pDocTextFile = nullptr;
-  m_pFreeformText = nullptr;
-  delete g_pBridgeInfo;
+  m_pFreeformText.reset();
   g_pBridgeInfo = nullptr;
+  m_pBridgeInfo.reset();
   SetInstalledStores(nullptr, nullptr);
   m_pIdstApp = m_pIdstError = m_pIdstOutput = m_pIdstWindowsText = nullptr;
   m_pTextStore.reset();
@@ -197,11 +192,11 @@ BOOL CFINOVARApp::InitInstance() {
   m_hNavyBrush = CreateSolidBrush(RGB(0, 0, 128));
   m_hBtnFaceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
   UI_CONTROL::SetSharedBrushes(m_hNavyBrush, m_hBtnFaceBrush);
-  delete g_pBridgeInfo;
   g_pBridgeInfo = nullptr;
+  m_pBridgeInfo.reset();
   SetGenericDocumentationFlag(GetProfileString(kProfileMachine, "GenericDocumentationFlag", "").ToStdString());
-  g_pDocTextFile = new CDocTextFile("FREEFORM", CDocTextFile::kReportLanguage);
-  m_pFreeformText = g_pDocTextFile;
+  m_pFreeformText = std::make_unique<CDocTextFile>("FREEFORM", CDocTextFile::kReportLanguage);
+  g_pDocTextFile = m_pFreeformText.get();
 
   // 11. (There is no OLE here.) 12. The data directory becomes the current directory.
   if (!path.IsEmpty()) {
@@ -240,20 +235,19 @@ BOOL CFINOVARApp::InitInstance() {
   for (const CONCEPT_ENTRY* row = g_ConceptTable; row->m_nConceptIndex != -1; ++row) {
     if (row->IsEmpty()) continue;
     if ((row->m_nFlags & kConceptHiddenOnly) && !m_bHiddenMode) continue;
-    AddDocTemplate(new CConceptDocTemplate(IDR_MAINFRAME, "CConceptDoc", "CChildFrame", row->m_lpszViewClass,
-                                           row->m_nConceptIndex, row, name));
+    AddDocTemplate(std::make_unique<CConceptDocTemplate>(IDR_MAINFRAME, "CConceptDoc", "CChildFrame",
+                                                         row->m_lpszViewClass, row->m_nConceptIndex, row, name));
   }
-  AddDocTemplate(new CConceptDocTemplate(IDR_MAINFRAME, "CConceptDoc", "CChartFrame", "CChartView",
-                                         kChartConceptIndex, nullptr, name));
+  AddDocTemplate(std::make_unique<CConceptDocTemplate>(IDR_MAINFRAME, "CConceptDoc", "CChartFrame", "CChartView",
+                                                       kChartConceptIndex, nullptr, name));
 
   // 20. The main frame from resource 150.
-  m_pMainFrame = new CMainFrame;
+  m_pMainFrame = std::make_unique<CMainFrame>();
   if (!m_pMainFrame->LoadFrame(IDR_MAINFRAME)) {
-    delete m_pMainFrame;
-    m_pMainFrame = nullptr;
+    m_pMainFrame.reset();
     return FALSE;
   }
-  m_pMainWnd = m_pMainFrame;
+  m_pMainWnd = m_pMainFrame.get();
   m_pMainFrame->SetCommand(ID_FILE_NEW, {[this] { OnFileNew(); }, CMainFrame::Always, nullptr});
   m_pMainFrame->SetCommand(ID_FILE_OPEN, {[this] { OnFileOpen(); }, CMainFrame::Always, nullptr});
   m_pMainFrame->SetCommand(ID_APP_EXIT, {[this] { m_pMainFrame->close(); }, CMainFrame::Always, nullptr});
@@ -310,7 +304,7 @@ BOOL CFINOVARApp::LoadBridgeFile(int format) {
   // Only the binary form is read at start-up and after the editor; the old text form
   // has no reader in this program.
   if (format != 1) return FALSE;
-  return LoadBinaryBridgeFile(m_strBridgeError);
+  return LoadBinaryBridgeFile(m_pBridgeInfo, m_strBridgeError);
 }
 
 void CFINOVARApp::LoadSharedBitmaps() {
@@ -321,11 +315,11 @@ void CFINOVARApp::LoadSharedBitmaps() {
   for (UINT id : kIdSharedBitmaps) m_sharedBitmaps.push_back(LoadBitmapResource(res, id));
 }
 
-void CFINOVARApp::AddDocTemplate(CDocTemplate* tmpl) { CWinApp::AddDocTemplate(tmpl); }
+void CFINOVARApp::AddDocTemplate(std::unique_ptr<CDocTemplate> tmpl) { CWinApp::AddDocTemplate(std::move(tmpl)); }
 
 int CFINOVARApp::RunChooser(const std::vector<CConceptDocTemplate*>& templates, CConceptDocTemplate*& chosen,
                             CString& samplePath) {
-  CNewConceptDlg dlg(templates, m_pMainFrame);
+  CNewConceptDlg dlg(templates, m_pMainFrame.get());
   const int result = dlg.DoModal();
   chosen = dlg.m_pSelectedTemplate;
   samplePath = dlg.m_strSamplePath;
@@ -333,7 +327,7 @@ int CFINOVARApp::RunChooser(const std::vector<CConceptDocTemplate*>& templates, 
 }
 
 BOOL CFINOVARApp::PromptFileName(const FilePrompt& prompt, CString& name) {
-  QFileDialog dialog(m_pMainFrame, FromAnsi(prompt.title.ToStdString()));
+  QFileDialog dialog(m_pMainFrame.get(), FromAnsi(prompt.title.ToStdString()));
   dialog.setAcceptMode(prompt.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(prompt.open && (prompt.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                                        : QFileDialog::AnyFile);

@@ -18,6 +18,7 @@
 
 class CDocTextFile;
 class CFINOVARSplashWnd;
+class CInternalBridgeInfo;
 class CLayoutFile;
 class CMainFrame;
 class CStringTable;
@@ -44,7 +45,7 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
   // The binary bridge file (format 1) into the case data; FALSE with m_strBridgeError set.
   BOOL LoadBridgeFile(int format);
   void LoadSharedBitmaps();
-  void AddDocTemplate(CDocTemplate* tmpl) override;
+  void AddDocTemplate(std::unique_ptr<CDocTemplate> tmpl) override;
 
   // A text of a section in use; "" while the section is not loaded.
   const char* AppText(int index) const;
@@ -52,7 +53,7 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
   const char* OutputText(int index) const;
   const char* WindowsText(int index) const;
 
-  CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+  CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
   CFINOVARSplashWnd* GetSplash() const { return m_pSplash.get(); }
   // The shell command was handled and the program is to end (the first chooser was cancelled).
   BOOL IsExitPosted() const { return m_bExitPosted; }
@@ -73,7 +74,7 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
   BOOL m_bLanguageOnCommandLine = FALSE;
   int m_nCommandLineLanguage = 0;
   BOOL m_bHiddenMode = FALSE;
-  CDocTextFile* m_pFreeformText = nullptr;
+  std::unique_ptr<CDocTextFile> m_pFreeformText;  // g_pDocTextFile points at it
   HBRUSH m_hNavyBrush = nullptr;
   HBRUSH m_hBtnFaceBrush = nullptr;
   int m_nPreviewPages = 0;
@@ -86,7 +87,9 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
   static const char* const kNotInstalledMessage;
 
  protected:
-  CDocManager* CreateDocManager() override { return new CConceptDocManager(this); }
+  std::unique_ptr<CDocManager> CreateDocManager() override {
+    return std::make_unique<CConceptDocManager>(static_cast<IConceptShell*>(this));
+  }
 
  private:
   // IConceptShell: what the document manager asks of the user interface.
@@ -105,7 +108,8 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
   std::unique_ptr<CFINOVARSplashWnd> m_pSplash;
   std::unique_ptr<CLayoutFile> m_pLayoutStore;
   std::unique_ptr<CStringTableFile> m_pTextStore;
-  CMainFrame* m_pMainFrame = nullptr;
+  std::unique_ptr<CInternalBridgeInfo> m_pBridgeInfo;  // g_pBridgeInfo points at it
+  std::unique_ptr<CMainFrame> m_pMainFrame;
   BOOL m_bExitPosted = FALSE;
   CString m_strSavedHelpFilePath;
 };

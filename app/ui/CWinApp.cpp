@@ -13,7 +13,6 @@ constexpr UINT kIdpFailedToOpenDoc = 61697;  // the framework's "Failed to open 
 
 CWinApp::CWinApp() { g_pApp = this; }
 CWinApp::~CWinApp() {
-  delete m_pDocManager;
   if (g_pApp == this) g_pApp = nullptr;
 }
 
@@ -31,9 +30,9 @@ int CWinApp::RunProgram() {
   return ExitInstance();
 }
 
-void CWinApp::AddDocTemplate(CDocTemplate* tmpl) {
+void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> tmpl) {
   if (m_pDocManager == nullptr) m_pDocManager = CreateDocManager();
-  m_pDocManager->AddDocTemplate(tmpl);
+  m_pDocManager->AddDocTemplate(std::move(tmpl));
 }
 
 void CWinApp::OnFileNew() {

@@ -1,6 +1,8 @@
 // The framework's application object: start-up and shut-down hooks around the event
 // loop, the document manager, and the shell command of the command line.
 #pragma once
+#include <memory>
+
 #include "app/core/CCommandLineInfo.h"
 #include "app/core/CDocManager.h"
 #include "platform/CString.h"
@@ -28,7 +30,7 @@ class CWinApp {
   void SetRegistryKey(const char* key) { m_strRegistryKey = key; }
 
   // Creates the document manager on first use (CreateDocManager), then adds the template.
-  virtual void AddDocTemplate(CDocTemplate* tmpl);
+  virtual void AddDocTemplate(std::unique_ptr<CDocTemplate> tmpl);
   virtual void OnFileNew();
   virtual void OnFileOpen();
   // Opens a document through the template of its extension; says so when none fits.
@@ -36,7 +38,7 @@ class CWinApp {
   // New for a plain start, the document for a named one. FALSE when it failed.
   BOOL ProcessShellCommand(CCommandLineInfo& info);
 
-  CDocManager* m_pDocManager = nullptr;
+  std::unique_ptr<CDocManager> m_pDocManager;
   QWidget* m_pMainWnd = nullptr;
   CString m_strRegistryKey;
   CString m_strHelpFilePath;
@@ -45,7 +47,7 @@ class CWinApp {
   int m_nExitCode = 0;
 
  protected:
-  virtual CDocManager* CreateDocManager() = 0;
+  virtual std::unique_ptr<CDocManager> CreateDocManager() = 0;
 };
 
 // The application object of the running program.

@@ -305,11 +305,10 @@ TEST_F(BridgeFile, ARefusedLoadLeavesTheCaseAsItWas) {
   PutByte(good, Insured(0), 52);
   data.Write("Bridge.f98", AsText(good));  // found without regard to case
 
-  CInternalBridgeInfo* live = nullptr;
+  std::unique_ptr<CInternalBridgeInfo> live;
   CString error;
   ASSERT_TRUE(LoadBridgeFileFrom(GetBridgeFilePath(), live, error)) << error.GetString();
-  std::unique_ptr<CInternalBridgeInfo> owner(live);
-  CInternalBridgeInfo* before = live;
+  CInternalBridgeInfo* before = live.get();
   EXPECT_STREQ(live->m_strClientName, "Jeanne Client");
 
   Bytes bad = good;
@@ -318,7 +317,7 @@ TEST_F(BridgeFile, ARefusedLoadLeavesTheCaseAsItWas) {
   data.Write("Bridge.f98", AsText(bad));
   EXPECT_FALSE(LoadBridgeFileFrom(GetBridgeFilePath(), live, error));
   EXPECT_STREQ(error, GetBridgeMessageText(kMsgMissingColumns));
-  EXPECT_EQ(live, before);
+  EXPECT_EQ(live.get(), before);
   EXPECT_STREQ(live->m_strProductName, "Generic Product");
   EXPECT_EQ(live->m_nAge, 52);
 
@@ -326,7 +325,7 @@ TEST_F(BridgeFile, ARefusedLoadLeavesTheCaseAsItWas) {
   PutText(other, 1, 36, "Another Product");
   data.Write("Bridge.f98", AsText(other));
   ASSERT_TRUE(LoadBridgeFileFrom(GetBridgeFilePath(), live, error));
-  EXPECT_EQ(live, before);  // refilled, never replaced
+  EXPECT_EQ(live.get(), before);  // refilled, never replaced
   EXPECT_STREQ(live->m_strProductName, "Another Product");
 
   std::remove(data.File("Bridge.f98").c_str());
@@ -344,10 +343,9 @@ TEST_F(BridgeFile, ALoadKeepsWhatTheFileDoesNotCarry) {
   PutI32(withdrawals, 725, 255);
   for (int y = 20; y < 30; ++y) PutF64(withdrawals, Column(7, y), 5000.0);
   data.Write("BRIDGE.F98", AsText(withdrawals));
-  CInternalBridgeInfo* live = nullptr;
+  std::unique_ptr<CInternalBridgeInfo> live;
   CString error;
   ASSERT_TRUE(LoadBridgeFileFrom(GetBridgeFilePath(), live, error)) << error.GetString();
-  std::unique_ptr<CInternalBridgeInfo> owner(live);
   ASSERT_EQ(live->m_nFirstWithdrawalYear, 21);
   ASSERT_EQ(live->m_nLastWithdrawalYear, 30);
   live->m_nReserved1 = 11;

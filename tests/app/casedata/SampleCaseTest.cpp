@@ -29,10 +29,9 @@ TEST(SampleCase, TheInstalledBridgeFileLoadsAndBehavesLikeAnIllustration) {
   AppDirectories::SetProgram(MapHostToDos(BuildDir() + "/data").c_str());
   const std::string file = BuildDir() + "/data/Bridge.f98";
   ASSERT_TRUE(std::filesystem::exists(file)) << file;
-  CInternalBridgeInfo* live = nullptr;
+  std::unique_ptr<CInternalBridgeInfo> c;
   CString error;
-  ASSERT_TRUE(LoadBridgeFileFrom(MapHostToDos(file).c_str(), live, error)) << error.GetString();
-  std::unique_ptr<CInternalBridgeInfo> c(live);
+  ASSERT_TRUE(LoadBridgeFileFrom(MapHostToDos(file).c_str(), c, error)) << error.GetString();
 
   EXPECT_EQ(c->m_nAge, 45);
   EXPECT_EQ(c->m_nGender, 1);

@@ -64,13 +64,14 @@ const char* Name(int i) {
   return it != names.end() ? it->second.c_str() : "";
 }
 
-CConceptDocTemplate* Template(int index) {
+std::unique_ptr<CConceptDocTemplate> Template(int index) {
   const CONCEPT_ENTRY* row = nullptr;
   for (const CONCEPT_ENTRY& e : g_ConceptTable)
     if (e.m_nConceptIndex == index) row = &e;
   if (index == kChartConceptIndex)
-    return new CConceptDocTemplate(150, "CConceptDoc", "CChartFrame", "CChartView", index, nullptr, Name);
-  return new CConceptDocTemplate(150, "CConceptDoc", "CChildFrame", row->m_lpszViewClass, index, row, Name);
+    return std::make_unique<CConceptDocTemplate>(150, "CConceptDoc", "CChartFrame", "CChartView", index, nullptr, Name);
+  return std::make_unique<CConceptDocTemplate>(150, "CConceptDoc", "CChildFrame", row->m_lpszViewClass, index, row,
+                                               Name);
 }
 
 class DocManagerTest : public ::testing::Test {
