@@ -148,6 +148,15 @@ void ClearDriveMappings() {
   Drives().clear();
 }
 
+ScopedDriveMappings::ScopedDriveMappings() {
+  EnsureLoaded();
+  m_saved = Drives();
+}
+ScopedDriveMappings::ScopedDriveMappings(char drive, const std::string& hostFolder) : ScopedDriveMappings() {
+  SetDriveMapping(drive, hostFolder);
+}
+ScopedDriveMappings::~ScopedDriveMappings() { Drives() = m_saved; }
+
 void LoadDriveMappingsFromEnvironment() {
   for (char d = 'A'; d <= 'Z'; ++d) {
     std::string name = std::string("FINOVAR_DRIVE_") + d;

@@ -12,6 +12,20 @@ void ClearDriveMappings();
 // Reads FINOVAR_DRIVE_<letter> variables (FINOVAR_DRIVE_C=/srv/c). Called on first use.
 void LoadDriveMappingsFromEnvironment();
 
+// Keeps the drive mappings as they are when it is made (optionally mapping one drive
+// more) and puts exactly those back when the scope ends.
+class ScopedDriveMappings {
+ public:
+  ScopedDriveMappings();
+  ScopedDriveMappings(char drive, const std::string& hostFolder);
+  ~ScopedDriveMappings();
+  ScopedDriveMappings(const ScopedDriveMappings&) = delete;
+  ScopedDriveMappings& operator=(const ScopedDriveMappings&) = delete;
+
+ private:
+  std::map<char, std::string> m_saved;
+};
+
 // A host path for a DOS path. Host paths (starting with '/') pass through, resolved the
 // same way. A drive with no mapping, or an empty path, gives an empty string. As on a
 // DOS drive, ".." at a drive's root stays there: Q:\..\X is Q:\X.

@@ -9,7 +9,9 @@ const EnglishOnly g_english;
 const ILanguageQuestions* g_questions = &g_english;
 }  // namespace
 
-void SetLanguageQuestions(const ILanguageQuestions* questions) {
+const ILanguageQuestions* SetLanguageQuestions(const ILanguageQuestions* questions) {
+  const ILanguageQuestions* previous = g_questions == &g_english ? nullptr : g_questions;
   g_questions = questions ? questions : &g_english;
+  return previous;
 }
 const ILanguageQuestions& GetLanguageQuestions() { return *g_questions; }

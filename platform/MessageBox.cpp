@@ -27,7 +27,11 @@ int DefaultReply(UINT type) {
   }
 }
 
-void SetMessageBoxes(IMessageBoxes* sink) { g_sink = sink ? sink : &g_stderr; }
+IMessageBoxes* SetMessageBoxes(IMessageBoxes* sink) {
+  IMessageBoxes* previous = g_sink == &g_stderr ? nullptr : g_sink;
+  g_sink = sink ? sink : &g_stderr;
+  return previous;
+}
 IMessageBoxes& GetMessageBoxes() { return *g_sink; }
 
 int AfxMessageBox(const char* text, UINT type, const char* caption) {

@@ -24,14 +24,28 @@ class IMessageBoxes {
   virtual void Beep(UINT type) = 0;
 };
 
-// Null restores the default sink (prints to stderr and answers the first button).
-void SetMessageBoxes(IMessageBoxes* sink);
+// Null restores the default sink (prints to stderr and answers the first button). Returns
+// the sink installed before (null for the default).
+IMessageBoxes* SetMessageBoxes(IMessageBoxes* sink);
 IMessageBoxes& GetMessageBoxes();
+
+// Installs a sink for a scope and puts back the one before it when the scope ends.
+class ScopedMessageBoxes {
+ public:
+  explicit ScopedMessageBoxes(IMessageBoxes* sink) : m_pPrevious(SetMessageBoxes(sink)) {}
+  ~ScopedMessageBoxes() { SetMessageBoxes(m_pPrevious); }
+  ScopedMessageBoxes(const ScopedMessageBoxes&) = delete;
+  ScopedMessageBoxes& operator=(const ScopedMessageBoxes&) = delete;
+
+ private:
+  IMessageBoxes* m_pPrevious;
+};
 
 int AfxMessageBox(const char* text, UINT type = MB_OK, const char* caption = "FINOVAR");
 void MessageBeep(UINT type);
 
-// Records every box and beep; answers with the queued replies, else the first button.
+// Records every box and beep; answers with the queued replies, else the first button. It
+// is the sink while it lives; the sink before it comes back when it goes.
 class MessageBoxRecorder : public IMessageBoxes {
  public:
   struct Box {
@@ -39,8 +53,7 @@ class MessageBoxRecorder : public IMessageBoxes {
     std::string caption;
     UINT type;
   };
-  MessageBoxRecorder() { SetMessageBoxes(this); }
-  ~MessageBoxRecorder() override { SetMessageBoxes(nullptr); }
+  MessageBoxRecorder() : m_installed(this) {}
   MessageBoxRecorder(const MessageBoxRecorder&) = delete;
   MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
 
@@ -51,6 +64,9 @@ class MessageBoxRecorder : public IMessageBoxes {
   std::vector<Box> boxes;
   std::vector<UINT> beeps;
   std::vector<int> replies;
+
+ private:
+  ScopedMessageBoxes m_installed;
 };
 
 // The first button of a button set: what a box answers when nobody can press one.

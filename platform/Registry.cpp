@@ -793,6 +793,20 @@ void ResetRegistry() {
   }
 }
 
+ScopedRegistryDirectory::ScopedRegistryDirectory(const std::string& folder) {
+  const char* before = std::getenv("FINOVAR_REGISTRY_DIR");
+  m_bWasSet = before != nullptr;
+  if (before != nullptr) m_previous = before;
+  ::setenv("FINOVAR_REGISTRY_DIR", folder.c_str(), 1);
+  ResetRegistry();
+}
+
+ScopedRegistryDirectory::~ScopedRegistryDirectory() {
+  if (m_bWasSet) ::setenv("FINOVAR_REGISTRY_DIR", m_previous.c_str(), 1);
+  else ::unsetenv("FINOVAR_REGISTRY_DIR");
+  ResetRegistry();
+}
+
 // The hive parser alone, for the fuzz target: true when the text is a valid machine hive.
 bool FinovarParseHiveText(const std::string& text) {
   Key roots[kRootCount];

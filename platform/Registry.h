@@ -121,5 +121,20 @@ std::string GetHivePath(HKEY root);
 // environment again (tests that move FINOVAR_REGISTRY_DIR call it). Open handles stay valid.
 void ResetRegistry();
 
+// Points FINOVAR_REGISTRY_DIR at a folder for a scope, so both hives are read from and
+// written to there; when the scope ends the variable is as it was and the hives are
+// looked up again.
+class ScopedRegistryDirectory {
+ public:
+  explicit ScopedRegistryDirectory(const std::string& folder);
+  ~ScopedRegistryDirectory();
+  ScopedRegistryDirectory(const ScopedRegistryDirectory&) = delete;
+  ScopedRegistryDirectory& operator=(const ScopedRegistryDirectory&) = delete;
+
+ private:
+  bool m_bWasSet;
+  std::string m_previous;
+};
+
 // The hive file parser on its own (fuzz target): TRUE when text is a valid machine hive.
 bool FinovarParseHiveText(const std::string& text);

@@ -25,3 +25,16 @@ class CInternalBridgeInfo : public CObject, public CBridgeCaseData {
 
 // The one case data object of the program; the application object owns it.
 extern CInternalBridgeInfo* g_pBridgeInfo;
+
+// Makes g_pBridgeInfo point at a case for a scope (the caller keeps it); the pointer
+// before comes back when the scope ends.
+class ScopedBridgeInfo {
+ public:
+  explicit ScopedBridgeInfo(CInternalBridgeInfo* caseData) : m_pPrevious(g_pBridgeInfo) { g_pBridgeInfo = caseData; }
+  ~ScopedBridgeInfo() { g_pBridgeInfo = m_pPrevious; }
+  ScopedBridgeInfo(const ScopedBridgeInfo&) = delete;
+  ScopedBridgeInfo& operator=(const ScopedBridgeInfo&) = delete;
+
+ private:
+  CInternalBridgeInfo* m_pPrevious;
+};

@@ -4,3 +4,15 @@
 #include "platform/WinTypes.h"
 
 extern BOOL g_bStartingUp;
+
+// Sets the flag for a scope; the flag before comes back when it ends.
+class ScopedStartingUp {
+ public:
+  explicit ScopedStartingUp(BOOL startingUp) : m_bPrevious(g_bStartingUp) { g_bStartingUp = startingUp; }
+  ~ScopedStartingUp() { g_bStartingUp = m_bPrevious; }
+  ScopedStartingUp(const ScopedStartingUp&) = delete;
+  ScopedStartingUp& operator=(const ScopedStartingUp&) = delete;
+
+ private:
+  BOOL m_bPrevious;
+};

@@ -181,3 +181,18 @@ class CIllustrationWriter {
 
 // The composer of the illustration being composed; null at all other times.
 extern CIllustrationWriter* g_pIllustrationWriter;
+
+// Makes a composer the current one for a scope; the pointer before comes back when the
+// scope ends, however it ends.
+class ScopedIllustrationWriter {
+ public:
+  explicit ScopedIllustrationWriter(CIllustrationWriter* writer) : m_pPrevious(g_pIllustrationWriter) {
+    g_pIllustrationWriter = writer;
+  }
+  ~ScopedIllustrationWriter() { g_pIllustrationWriter = m_pPrevious; }
+  ScopedIllustrationWriter(const ScopedIllustrationWriter&) = delete;
+  ScopedIllustrationWriter& operator=(const ScopedIllustrationWriter&) = delete;
+
+ private:
+  CIllustrationWriter* m_pPrevious;
+};

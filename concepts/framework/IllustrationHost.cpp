@@ -24,5 +24,9 @@ PlainHost g_plainHost;
 IIllustrationHost* g_host = nullptr;
 }  // namespace
 
-void SetIllustrationHost(IIllustrationHost* host) { g_host = host; }
+IIllustrationHost* SetIllustrationHost(IIllustrationHost* host) {
+  IIllustrationHost* previous = g_host;
+  g_host = host;
+  return previous;
+}
 IIllustrationHost& GetIllustrationHost() { return g_host != nullptr ? *g_host : g_plainHost; }

@@ -41,6 +41,18 @@ class IIllustrationHost {
   virtual std::unique_ptr<IIllustrationStatusWindow> CreateStatusWindow() = 0;
 };
 
-// Null restores the plain host.
-void SetIllustrationHost(IIllustrationHost* host);
+// Null restores the plain host. Returns the host installed before (null for the plain one).
+IIllustrationHost* SetIllustrationHost(IIllustrationHost* host);
 IIllustrationHost& GetIllustrationHost();
+
+// Installs a host for a scope; the one before comes back when it ends.
+class ScopedIllustrationHost {
+ public:
+  explicit ScopedIllustrationHost(IIllustrationHost* host) : m_pPrevious(SetIllustrationHost(host)) {}
+  ~ScopedIllustrationHost() { SetIllustrationHost(m_pPrevious); }
+  ScopedIllustrationHost(const ScopedIllustrationHost&) = delete;
+  ScopedIllustrationHost& operator=(const ScopedIllustrationHost&) = delete;
+
+ private:
+  IIllustrationHost* m_pPrevious;
+};

@@ -31,6 +31,11 @@ void UI_CONTROL::SetSharedBrushes(HBRUSH navy, HBRUSH buttonFace) {
   g_hButtonFaceBrush = buttonFace;
 }
 CBrush* UI_CONTROL::GetNavyBrush() { return CBrush::FromHandle(g_hNavyBrush); }
+ScopedSharedBrushes::ScopedSharedBrushes(HBRUSH navy, HBRUSH buttonFace)
+    : m_hNavy(g_hNavyBrush), m_hButtonFace(g_hButtonFaceBrush) {
+  UI_CONTROL::SetSharedBrushes(navy, buttonFace);
+}
+ScopedSharedBrushes::~ScopedSharedBrushes() { UI_CONTROL::SetSharedBrushes(m_hNavy, m_hButtonFace); }
 CBrush* UI_CONTROL::GetButtonFaceBrush() { return CBrush::FromHandle(g_hButtonFaceBrush); }
 
 UI_CONTROL::UI_CONTROL(UI_FORMSET* owner, int index, const CLayoutField* field)

@@ -111,3 +111,17 @@ class UI_BOUNDCONTROL : public Wrapper {
  private:
   UI_CONTROL* m_pBinder;
 };
+
+// Shares two brushes with the field binders for a scope; the brushes before come back
+// when it ends.
+class ScopedSharedBrushes {
+ public:
+  ScopedSharedBrushes(HBRUSH navy, HBRUSH buttonFace);
+  ~ScopedSharedBrushes();
+  ScopedSharedBrushes(const ScopedSharedBrushes&) = delete;
+  ScopedSharedBrushes& operator=(const ScopedSharedBrushes&) = delete;
+
+ private:
+  HBRUSH m_hNavy;
+  HBRUSH m_hButtonFace;
+};

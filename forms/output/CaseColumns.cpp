@@ -16,5 +16,9 @@ BridgeColumns g_bridgeColumns;
 const ICaseColumns* g_source = nullptr;
 }  // namespace
 
-void SetCaseColumns(const ICaseColumns* source) { g_source = source; }
+const ICaseColumns* SetCaseColumns(const ICaseColumns* source) {
+  const ICaseColumns* previous = g_source;
+  g_source = source;
+  return previous;
+}
 const ICaseColumns& GetCaseColumns() { return g_source != nullptr ? *g_source : g_bridgeColumns; }

@@ -12,6 +12,18 @@ class ICaseColumns {
   virtual int GetInsuredCount() const = 0;
 };
 
-// Null restores the default.
-void SetCaseColumns(const ICaseColumns* source);
+// Null restores the default. Returns the source installed before (null for the default).
+const ICaseColumns* SetCaseColumns(const ICaseColumns* source);
 const ICaseColumns& GetCaseColumns();
+
+// Installs a source for a scope; the one before comes back when it ends.
+class ScopedCaseColumns {
+ public:
+  explicit ScopedCaseColumns(const ICaseColumns* source) : m_pPrevious(SetCaseColumns(source)) {}
+  ~ScopedCaseColumns() { SetCaseColumns(m_pPrevious); }
+  ScopedCaseColumns(const ScopedCaseColumns&) = delete;
+  ScopedCaseColumns& operator=(const ScopedCaseColumns&) = delete;
+
+ private:
+  const ICaseColumns* m_pPrevious;
+};

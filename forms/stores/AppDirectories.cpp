@@ -32,3 +32,12 @@ CFileSpec DataSpec() { return g_dataDir; }
 CFileSpec WorkSpec() { return SpecOf(WorkDir()); }
 
 }  // namespace AppDirectories
+
+ScopedAppDirectories::ScopedAppDirectories()
+    : m_program(AppDirectories::Program()), m_data(g_dataDir), m_work(AppDirectories::Work()) {}
+
+ScopedAppDirectories::~ScopedAppDirectories() {
+  AppDirectories::SetProgram(m_program);
+  g_dataDir = m_data;
+  AppDirectories::SetWork(m_work);
+}

@@ -27,3 +27,18 @@ CFileSpec DataSpec();
 CFileSpec WorkSpec();
 
 }  // namespace AppDirectories
+
+// Keeps the three directories as they are when it is made and puts them back when the
+// scope ends, so a test's fake installation never outlives it.
+class ScopedAppDirectories {
+ public:
+  ScopedAppDirectories();
+  ~ScopedAppDirectories();
+  ScopedAppDirectories(const ScopedAppDirectories&) = delete;
+  ScopedAppDirectories& operator=(const ScopedAppDirectories&) = delete;
+
+ private:
+  CString m_program;
+  CFileSpec m_data;
+  CString m_work;
+};

@@ -15,3 +15,19 @@ extern CFileSpec g_dataDir;
 void SetInstalledStores(CStringTableFile* texts, CLayoutFile* layouts);
 CStringTableFile* GetTextStore();
 CLayoutFile* GetLayoutStore();
+
+// Registers two stores for a scope; the stores registered before come back when it ends.
+class ScopedInstalledStores {
+ public:
+  ScopedInstalledStores(CStringTableFile* texts, CLayoutFile* layouts)
+      : m_pTexts(GetTextStore()), m_pLayouts(GetLayoutStore()) {
+    SetInstalledStores(texts, layouts);
+  }
+  ~ScopedInstalledStores() { SetInstalledStores(m_pTexts, m_pLayouts); }
+  ScopedInstalledStores(const ScopedInstalledStores&) = delete;
+  ScopedInstalledStores& operator=(const ScopedInstalledStores&) = delete;
+
+ private:
+  CStringTableFile* m_pTexts;
+  CLayoutFile* m_pLayouts;
+};

@@ -35,3 +35,17 @@ class CL_VALUES {
 };
 
 static_assert(sizeof(CMoney) * CL_VALUES::kYears <= sizeof(CL_VALUES));
+
+// Sets the projection year count for a scope; the count before comes back when it ends.
+class ScopedProjectionYears {
+ public:
+  explicit ScopedProjectionYears(int years) : m_nPrevious(CL_VALUES::GetProjectionYears()) {
+    CL_VALUES::SetProjectionYears(years);
+  }
+  ~ScopedProjectionYears() { CL_VALUES::SetProjectionYears(m_nPrevious); }
+  ScopedProjectionYears(const ScopedProjectionYears&) = delete;
+  ScopedProjectionYears& operator=(const ScopedProjectionYears&) = delete;
+
+ private:
+  int m_nPrevious;
+};

@@ -20,6 +20,20 @@ enum : WORD { kLangEnglishCanada = 4105, kLangEnglishUS = 1033, kLangFrenchCanad
 void AfxSetResourceHandle(HINSTANCE module);
 HINSTANCE AfxGetResourceHandle();
 
+// Makes a module the resource library for a scope; the one before comes back when it ends.
+class ScopedResourceHandle {
+ public:
+  explicit ScopedResourceHandle(HINSTANCE module) : m_previous(AfxGetResourceHandle()) {
+    AfxSetResourceHandle(module);
+  }
+  ~ScopedResourceHandle() { AfxSetResourceHandle(m_previous); }
+  ScopedResourceHandle(const ScopedResourceHandle&) = delete;
+  ScopedResourceHandle& operator=(const ScopedResourceHandle&) = delete;
+
+ private:
+  HINSTANCE m_previous;
+};
+
 struct ResourceBytes {
   const unsigned char* data = nullptr;
   unsigned size = 0;

@@ -168,6 +168,18 @@ void NotifyParent(HWND child, UINT code);
 void SetMainWindow(HWND hwnd);
 HWND GetMainWindow();
 
+// Makes a window the main window for a scope; the one before comes back when it ends.
+class ScopedMainWindow {
+ public:
+  explicit ScopedMainWindow(HWND hwnd) : m_previous(GetMainWindow()) { SetMainWindow(hwnd); }
+  ~ScopedMainWindow() { SetMainWindow(m_previous); }
+  ScopedMainWindow(const ScopedMainWindow&) = delete;
+  ScopedMainWindow& operator=(const ScopedMainWindow&) = delete;
+
+ private:
+  HWND m_previous;
+};
+
 // Called by DefWindowProc for WM_COMMAND from a child: the wrapper layer (CWnd) answers.
 using ChildNotifyHook = std::function<bool(HWND child, UINT message, WPARAM, LPARAM, LRESULT*)>;
 void SetChildNotifyHook(ChildNotifyHook hook);

@@ -18,6 +18,8 @@
 #include "platform/CFile.h"
 #include "platform/Cp1252.h"
 #include "platform/DosPath.h"
+#include "platform/LanguageQuestions.h"
+#include "platform/MessageBox.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -42,7 +44,7 @@ TEST(DosPath, DrivesMapAndNamesResolveWithoutRegardToCase) {
   Put(tree, "Data/Spanwright", "");
   Put(tree, "Data/r\xC3\xA9sum\xC3\xA9.txt", "");  // résumé.txt on the host, in UTF-8
   Put(tree, "Data/resume.txt", "");                 // its plain twin: never the same name
-  SetDriveMapping('q', tree.Path());
+  ScopedDriveMappings drives('q', tree.Path());
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"Q:\\DATA\\BRIDGE.F98", tree.Path() + "/Data/Bridge.f98"},
       {"q:\\data\\bridge.F98", tree.Path() + "/Data/Bridge.f98"},
@@ -79,7 +81,7 @@ TEST(DosPath, DrivesMapAndNamesResolveWithoutRegardToCase) {
 TEST(DosPath, AFolderRenamedSinceTheLastLookupIsFoundAgain) {
   TempDir tree;
   Put(tree, "Data/Bridge.f98", "x");
-  SetDriveMapping('q', tree.Path());
+  ScopedDriveMappings drives('q', tree.Path());
   EXPECT_EQ(MapPathToHost("Q:\\DATA\\BRIDGE.F98"), tree.Path() + "/Data/Bridge.f98");
   fs::rename(tree.File("Data"), tree.File("dAtA"));
   EXPECT_EQ(MapPathToHost("Q:\\DATA\\BRIDGE.F98"), tree.Path() + "/dAtA/Bridge.f98");
@@ -93,7 +95,7 @@ TEST(DosPath, AFolderRenamedSinceTheLastLookupIsFoundAgain) {
 TEST(DosPath, PathsWithoutADriveAreOnTheCurrentDrive) {
   TempDir tree;
   Put(tree, "Data/Bridge.f98", "x");
-  SetDriveMapping('q', tree.Path());
+  ScopedDriveMappings drives('q', tree.Path());
   char* saved = ::getcwd(nullptr, 0);
   ASSERT_EQ(::chdir(tree.File("Data").c_str()), 0);
   const std::vector<std::pair<std::string, std::string>> cases = {
@@ -301,6 +303,62 @@ TEST(AtomicFile, TwoWritersOfOneFileInOneProcessBothCommit) {
   EXPECT_NO_THROW(second.Commit());
   EXPECT_EQ(tree.Read("case.f98"), "second");
   EXPECT_EQ(Entries(tree), std::vector<std::string>{"case.f98"});
+}
+
+// A guard gives back what was installed before it, not the default: guards nest, and a
+// test that ends early (a failed assertion) leaves nothing of its own behind.
+struct Answers : ILanguageQuestions {
+  explicit Answers(bool french) : french(french) {}
+  bool french;
+  bool IsFrenchOutput() const override { return french; }
+  bool IsFrenchUI() const override { return french; }
+};
+
+TEST(ScopedInstallers, LanguageQuestionsComeBackAsTheyWere) {
+  Answers french(true), english(false);
+  EXPECT_FALSE(GetLanguageQuestions().IsFrenchUI());
+  {
+    ScopedLanguageQuestions outer(&french);
+    {
+      ScopedLanguageQuestions inner(&english);
+      EXPECT_EQ(&GetLanguageQuestions(), &english);
+    }
+    EXPECT_EQ(&GetLanguageQuestions(), &french);
+    ScopedLanguageQuestions plain(nullptr);
+    EXPECT_FALSE(GetLanguageQuestions().IsFrenchUI());
+  }
+  EXPECT_FALSE(GetLanguageQuestions().IsFrenchUI());
+  EXPECT_EQ(SetLanguageQuestions(nullptr), nullptr);  // the default again, not a dangling one
+}
+
+TEST(ScopedInstallers, ARecorderInsideAnotherHandsTheBoxesBack) {
+  MessageBoxRecorder outer;
+  {
+    MessageBoxRecorder inner;
+    AfxMessageBox("inner");
+    MessageBeep(MB_ICONSTOP);
+  }
+  AfxMessageBox("outer");
+  ASSERT_EQ(outer.boxes.size(), 1u);
+  EXPECT_EQ(outer.boxes[0].text, "outer");
+  EXPECT_TRUE(outer.beeps.empty());
+  {
+    ScopedMessageBoxes plain(nullptr);
+    EXPECT_NE(&GetMessageBoxes(), &outer);
+  }
+  EXPECT_EQ(&GetMessageBoxes(), &outer);
+}
+
+TEST(ScopedInstallers, DriveMappingsMadeBeforeAGuardOutliveIt) {
+  TempDir a, b;
+  ScopedDriveMappings outer('q', a.Path());
+  {
+    ScopedDriveMappings inner('Q', b.Path());
+    SetDriveMapping('r', b.Path());
+    EXPECT_EQ(MapPathToHost("Q:\\X"), b.Path() + "/X");
+  }
+  EXPECT_EQ(MapPathToHost("Q:\\X"), a.Path() + "/X");
+  EXPECT_EQ(MapPathToHost("R:\\X"), "");  // made inside the guard: gone with it
 }
 
 }  // namespace

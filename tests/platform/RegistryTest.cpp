@@ -14,14 +14,6 @@ namespace {
 // Every test gets its own pair of hive files through FINOVAR_REGISTRY_DIR.
 class Registry : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ::setenv("FINOVAR_REGISTRY_DIR", dir.Path().c_str(), 1);
-    ResetRegistry();
-  }
-  void TearDown() override {
-    ::unsetenv("FINOVAR_REGISTRY_DIR");
-    ResetRegistry();
-  }
   HKEY Create(HKEY root, const char* path, REGSAM access = KEY_ALL_ACCESS) {
     HKEY key = nullptr;
     EXPECT_EQ(RegCreateKeyExA(root, path, 0, nullptr, 0, access, nullptr, &key, nullptr), ERROR_SUCCESS);
@@ -40,6 +32,7 @@ class Registry : public ::testing::Test {
     return buffer;
   }
   TempDir dir;
+  ScopedRegistryDirectory registry{dir.Path()};
 };
 
 TEST_F(Registry, HivesLieInTheOverrideFolderAndSplitByRoot) {
@@ -255,8 +248,7 @@ TEST_F(Registry, CreateReportsWhetherTheKeyIsNew) {
 TEST_F(Registry, FailedWriteLeavesNothingBehind) {
   // The registry folder is a plain file: the hive cannot be written at all.
   dir.Write("blocker", "x");
-  ::setenv("FINOVAR_REGISTRY_DIR", dir.File("blocker").c_str(), 1);
-  ResetRegistry();
+  ScopedRegistryDirectory blocked(dir.File("blocker"));
   HKEY key = nullptr;
   EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "New", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
             ERROR_CANTWRITE);
@@ -294,6 +286,30 @@ TEST_F(Registry, ChangesByAnotherProcessAreSeen) {
   std::filesystem::rename(dir.File("machine.reg.new"), dir.File("machine.reg"));
   EXPECT_EQ(GetString(key, "Path"), "new");
   RegCloseKey(key);
+}
+
+TEST_F(Registry, TheRegistryFolderComesBackWhenItsGuardGoes) {
+  HKEY key = Create(HKEY_CURRENT_USER, "SOFTWARE\\Outer");
+  RegCloseKey(key);
+  {
+    TempDir other;
+    ScopedRegistryDirectory inner(other.Path());
+    EXPECT_EQ(std::string(std::getenv("FINOVAR_REGISTRY_DIR")), other.Path());
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Outer", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+  }
+  EXPECT_EQ(std::string(std::getenv("FINOVAR_REGISTRY_DIR")), dir.Path());
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Outer", 0, KEY_READ, &key), ERROR_SUCCESS);
+  RegCloseKey(key);
+}
+
+TEST(RegistryFolder, AnUnsetVariableIsUnsetAgain) {
+  if (std::getenv("FINOVAR_REGISTRY_DIR") != nullptr) GTEST_SKIP() << "FINOVAR_REGISTRY_DIR is set for this run";
+  {
+    TempDir dir;
+    ScopedRegistryDirectory registry(dir.Path());
+    EXPECT_NE(std::getenv("FINOVAR_REGISTRY_DIR"), nullptr);
+  }
+  EXPECT_EQ(std::getenv("FINOVAR_REGISTRY_DIR"), nullptr);
 }
 
 }  // namespace

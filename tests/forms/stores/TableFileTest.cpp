@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "forms/stores/AppDirectories.h"
 #include "forms/stores/CTableFile.h"
+#include "forms/stores/InstalledData.h"
 #include "platform/DosPath.h"
 #include "tests/support/TempDir.h"
 
@@ -11,9 +13,8 @@ namespace {
 
 class TableFile : public ::testing::Test {
  protected:
-  void SetUp() override { SetDriveMapping('D', dir.Path()); }
-  void TearDown() override { ClearDriveMappings(); }
   TempDir dir;
+  ScopedDriveMappings drives{'D', dir.Path()};
 };
 
 TEST_F(TableFile, CellsAreThousandthsRowAfterRow) {
@@ -79,6 +80,25 @@ TEST_F(TableFile, AFileThatIsNotATableEndsWithStatusOne) {
   std::filesystem::resize_file(dir.File("NCPI.FIL"), CTableFile::kMaxFileSize + 64);
   EXPECT_EXIT(CTableFile(CFileSpec("D:\\", nullptr), "NCPI", 32), ::testing::ExitedWithCode(1),
               "NCPI\\.FIL \\(16777280 bytes, more than a table may hold");
+}
+
+// A fake installation's directories last as long as their guard: the program, data and
+// work directories before it come back, whatever was set inside.
+TEST(AppDirectories, TheDirectoriesBeforeAGuardComeBack) {
+  ScopedAppDirectories outer;
+  AppDirectories::SetProgram("C:\\PROG");
+  AppDirectories::SetData("C:\\DATA");
+  AppDirectories::SetWork("C:\\WORK");
+  {
+    ScopedAppDirectories inner;
+    AppDirectories::SetProgram("Q:\\FAKE");
+    g_dataDir = CFileSpec();
+    AppDirectories::SetWork("");
+    EXPECT_STREQ(AppDirectories::Data(), "");
+  }
+  EXPECT_STREQ(AppDirectories::Program(), "C:\\PROG");
+  EXPECT_STREQ(AppDirectories::Data(), "C:\\DATA");
+  EXPECT_STREQ(AppDirectories::Work(), "C:\\WORK");
 }
 
 }  // namespace
