@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     char pattern[] = "/tmp/finovar_freeform_fuzz_XXXXXX";
     std::string made = mkdtemp(pattern);
     SetDriveMapping('F', made);
-    PlaceDocumentation("F:\\", "F:\\", "FALSE");
+    static DocumentationPlace place("F:\\", "F:\\", "FALSE");
     return made;
   }();
   boxes.boxes.clear();

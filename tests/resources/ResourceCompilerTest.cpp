@@ -534,12 +534,12 @@ TEST_F(LanguageLibrary, BridgeMessagesComeFromTheLibraryInItsLanguage) {
     EXPECT_EQ(Text(english, static_cast<UINT>(id)), table) << id;
     EXPECT_NE(Text(french, static_cast<UINT>(id)), "(missing)") << id;
   }
-  HINSTANCE before = AfxGetResourceHandle();
-  AfxSetResourceHandle(french);
-  EXPECT_EQ(std::string(FormatBridgeMessage(kMsgBadYears, "")), Text(french, kMsgBadYears));
-  EXPECT_EQ(std::string(FormatBridgeMessage(kMsgFileNotFound, "Z:\\DATA\\BRIDGE.F98")),
-            "Le fichier Z:\\DATA\\BRIDGE.F98 est introuvable!  ");
-  AfxSetResourceHandle(nullptr);
+  {
+    ScopedResourceHandle resources(french);
+    EXPECT_EQ(std::string(FormatBridgeMessage(kMsgBadYears, "")), Text(french, kMsgBadYears));
+    EXPECT_EQ(std::string(FormatBridgeMessage(kMsgFileNotFound, "Z:\\DATA\\BRIDGE.F98")),
+              "Le fichier Z:\\DATA\\BRIDGE.F98 est introuvable!  ");
+  }
+  ScopedResourceHandle resources(nullptr);
   EXPECT_EQ(std::string(FormatBridgeMessage(kMsgBadYears, "")), GetBridgeMessageText(kMsgBadYears));
-  AfxSetResourceHandle(before);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "forms/stores/AppDirectories.h"
 #include "forms/stores/InstalledData.h"
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
@@ -18,10 +19,6 @@ class StoreTest : public ::testing::Test {
     g_dataDir = CFileSpec();
     g_dataDir.SetDirectory("D:\\");
   }
-  void TearDown() override {
-    g_dataDir = CFileSpec();
-    ClearDriveMappings();
-  }
   // Writes the bytes as the named file of the data directory and opens a store on it.
   template <class Store>
   std::unique_ptr<Store> OpenStore(const char* name, const std::string& bytes) {
@@ -30,4 +27,6 @@ class StoreTest : public ::testing::Test {
   }
   TempDir dir;
   MessageBoxRecorder boxes;
+  ScopedDriveMappings drives;
+  ScopedAppDirectories directories;
 };

@@ -217,13 +217,14 @@ TEST_F(Compilers, TableRoundTripAndErrors) {
   CompiledTable table = CompileTable(Source("table: or10yr\ncolumns: 2\nrows:\n  - [1.0, 2.0]\n  - [65.535, 0.0004]\n"));
   EXPECT_EQ(table.name, "OR10YR");
   dir.Write("OR10YR.FIL", table.bytes);
-  SetDriveMapping('T', dir.Path());
-  CTableFile read(CFileSpec("T:\\", nullptr), "OR10YR", 2);
-  EXPECT_EQ(read.GetValue(0, 0), 1.0);
-  EXPECT_EQ(read.GetValue(0, 1), 2.0);
-  EXPECT_EQ(read.GetValue(1, 0), 65.535);
-  EXPECT_EQ(read.GetValue(1, 1), 0.0);  // rounded to thousandths
-  ClearDriveMappings();
+  {
+    ScopedDriveMappings drives('T', dir.Path());
+    CTableFile read(CFileSpec("T:\\", nullptr), "OR10YR", 2);
+    EXPECT_EQ(read.GetValue(0, 0), 1.0);
+    EXPECT_EQ(read.GetValue(0, 1), 2.0);
+    EXPECT_EQ(read.GetValue(1, 0), 65.535);
+    EXPECT_EQ(read.GetValue(1, 1), 0.0);  // rounded to thousandths
+  }
   EXPECT_NE(ErrorOf([&] { CompileTable(Source("table: T\ncolumns: 2\nrows:\n  - [1]\n")); }).find(":4: a row has 1 values"),
             std::string::npos);
   EXPECT_NE(ErrorOf([&] { CompileTable(Source("table: T\ncolumns: 1\nrows:\n  - [70]\n")); }).find("between 0 and 65.535"),

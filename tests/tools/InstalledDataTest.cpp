@@ -106,10 +106,9 @@ TEST_F(InstalledTexts, ThirtyEightConceptNamesAndDescriptions) {
 }
 
 TEST(InstalledTables, ShapesTheReadersExpect) {
-  SetDriveMapping('I', DataDir());
+  ScopedDriveMappings drives('I', DataDir());
   CTableFile lifeExp(CFileSpec("I:\\", nullptr), "LIFEEXP", 4);
   CTableFile ncpi(CFileSpec("I:\\", nullptr), "NCPI", 32);
-  ClearDriveMappings();
   EXPECT_EQ(ncpi.GetRowCount(), 200);
   EXPECT_GE(lifeExp.GetRowCount(), 100);  // ages 16 and up, row = age - 16
   // A 65-year-old man, non-smoker: some 15 to 22 years (the raw cell is whole years).

@@ -263,12 +263,13 @@ TEST_F(BridgeFile, BelmoraAcceptsTrailingSpacesButNotAMissingNul) {
   PutText(spaced, 73, 36, "Ms. Broker  ");
   Bytes open = DefaultRecord();
   PutText(open, 73, 36, std::string(36, 'B'));
-  SetInsurerEdition(InsurerEdition::Belmora);
-  CInternalBridgeInfo info;
-  EXPECT_EQ(Read(spaced, info), 0);
-  EXPECT_STREQ(info.m_strAgentName, "Ms. Broker  ");
-  EXPECT_EQ(Read(open), kMsgNotTerminated);
-  SetInsurerEdition(InsurerEdition::Generic);
+  {
+    ScopedInsurerEdition belmora(InsurerEdition::Belmora);
+    CInternalBridgeInfo info;
+    EXPECT_EQ(Read(spaced, info), 0);
+    EXPECT_STREQ(info.m_strAgentName, "Ms. Broker  ");
+    EXPECT_EQ(Read(open), kMsgNotTerminated);
+  }
   EXPECT_EQ(Read(spaced), kMsgTrailingSpaces);
 }
 
@@ -297,6 +298,7 @@ TEST_F(BridgeFile, LongTextsAreCutToKeepTheirTerminator) {
 
 TEST_F(BridgeFile, ARefusedLoadLeavesTheCaseAsItWas) {
   TempDir data;
+  ScopedAppDirectories directories;
   AppDirectories::SetData(DosOf(data).c_str());
   Bytes good = DefaultRecord();
   PutText(good, 37, 36, "Jeanne Client");
@@ -331,11 +333,11 @@ TEST_F(BridgeFile, ARefusedLoadLeavesTheCaseAsItWas) {
   std::remove(data.File("Bridge.f98").c_str());
   EXPECT_FALSE(LoadBridgeFileFrom(GetBridgeFilePath(), live, error));
   EXPECT_EQ(std::string(error), "The file " + std::string(GetBridgeFilePath()) + " could not be found!  ");
-  AppDirectories::SetData("");
 }
 
 TEST_F(BridgeFile, ALoadKeepsWhatTheFileDoesNotCarry) {
   TempDir data;
+  ScopedAppDirectories directories;
   AppDirectories::SetData(DosOf(data).c_str());
   // A case with withdrawals in years 21 to 30 after ten premium years.
   Bytes withdrawals = DefaultRecord();
@@ -380,7 +382,6 @@ TEST_F(BridgeFile, ALoadKeepsWhatTheFileDoesNotCarry) {
   EXPECT_EQ(live->m_nLastWithdrawalYear, 30);
   EXPECT_EQ(+live->m_nReserved1, 11);
   EXPECT_EQ(live->m_byReserved4[2], 44);
-  AppDirectories::SetData("");
 }
 
 TEST(BridgeMessages, PathsGoInAsTextAndEveryIdHasWording) {
@@ -396,9 +397,9 @@ TEST(BridgeMessages, PathsGoInAsTextAndEveryIdHasWording) {
 
 TEST(CaseDataTable, AMissingNcpiTableEndsTheProgram) {
   TempDir empty;
+  ScopedAppDirectories directories;
   AppDirectories::SetProgram(DosOf(empty).c_str());
   EXPECT_EXIT({ CInternalBridgeInfo info; }, ::testing::ExitedWithCode(1), "NCPI");
-  AppDirectories::SetProgram("");
 }
 
 }  // namespace

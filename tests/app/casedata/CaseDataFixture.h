@@ -26,8 +26,8 @@ class NcpiProgramDirectory {
     m_dir.Write("NCPI.FIL", AsText(bytes));
     AppDirectories::SetProgram(DosOf(m_dir).c_str());
   }
-  ~NcpiProgramDirectory() { AppDirectories::SetProgram(""); }
 
  private:
+  ScopedAppDirectories m_directories;
   TempDir m_dir;
 };

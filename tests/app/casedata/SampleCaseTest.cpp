@@ -26,6 +26,7 @@ std::string BuildDir() {
 
 TEST(SampleCase, TheInstalledBridgeFileLoadsAndBehavesLikeAnIllustration) {
   // The installation's program directory is its data directory, where NCPI.FIL lies.
+  ScopedAppDirectories directories;
   AppDirectories::SetProgram(MapHostToDos(BuildDir() + "/data").c_str());
   const std::string file = BuildDir() + "/data/Bridge.f98";
   ASSERT_TRUE(std::filesystem::exists(file)) << file;
@@ -66,7 +67,6 @@ TEST(SampleCase, TheInstalledBridgeFileLoadsAndBehavesLikeAnIllustration) {
   EXPECT_EQ(c->GetScheduleValue(1, 0), 0.0);  // the first year's surrender charge takes it all
   EXPECT_GT(peakAcb, 0.0);
   EXPECT_EQ(c->GetScheduleValue(5, c->m_nYears - 1), 0.0);  // late NCPI exhausts the ACB
-  AppDirectories::SetProgram("");
 }
 
 TEST(SampleCase, FinovarSamplePrintsTheCaseOfAnInstallation) {

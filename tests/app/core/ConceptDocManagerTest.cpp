@@ -78,20 +78,17 @@ class DocManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CConceptDocTemplate::s_openRequests.clear();
-    g_bStartingUp = FALSE;
     dir = fs::temp_directory_path() / ("finovar-docmgr-" + std::to_string(getpid()));
     fs::create_directories(dir);
   }
-  void TearDown() override {
-    fs::remove_all(dir);
-    g_bStartingUp = FALSE;
-  }
+  void TearDown() override { fs::remove_all(dir); }
   std::string Write(const char* name, std::vector<unsigned char> bytes) {
     std::string path = (dir / name).string();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
     return path;
   }
+  ScopedStartingUp running{FALSE};
   fs::path dir;
   FakeShell shell;
   MessageBoxRecorder boxes;
@@ -144,7 +141,7 @@ TEST_F(DocManagerTest, CancelEndsTheProgramOnlyAtStartUp) {
   shell.chooserResult = IDCANCEL;
   m.OnFileNew();
   EXPECT_EQ(shell.exits, 0);
-  g_bStartingUp = TRUE;
+  ScopedStartingUp atStartUp(TRUE);
   m.OnFileNew();
   EXPECT_EQ(shell.exits, 1);
   shell.chooserResult = -1;  // a chooser that could not be filled ends the start the same way

@@ -14,13 +14,7 @@ namespace {
 class ProfileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("FINOVAR_REGISTRY_DIR", dir.Path().c_str(), 1);
     for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"}) ::unsetenv(v);
-    ResetRegistry();
-  }
-  void TearDown() override {
-    ::unsetenv("FINOVAR_REGISTRY_DIR");
-    ResetRegistry();
   }
   void Install(bool user = true, bool machine = true) {
     CRegKey root(HKEY_LOCAL_MACHINE, nullptr, 0), userRoot(HKEY_CURRENT_USER, nullptr, 0), k;
@@ -35,6 +29,7 @@ class ProfileTest : public ::testing::Test {
     }
   }
   TempDir dir;
+  ScopedRegistryDirectory registry{dir.Path()};
 };
 
 TEST_F(ProfileTest, BothProductKeysMustExist) {
@@ -42,8 +37,7 @@ TEST_F(ProfileTest, BothProductKeysMustExist) {
   for (Case c : {Case{false, false, false}, Case{true, false, false}, Case{false, true, false},
                  Case{true, true, true}}) {
     TempDir fresh;
-    ::setenv("FINOVAR_REGISTRY_DIR", fresh.Path().c_str(), 1);
-    ResetRegistry();
+    ScopedRegistryDirectory freshRegistry(fresh.Path());
     Install(c.user, c.machine);
     CFINOVARProfile p;
     EXPECT_EQ(p.Open(kProductKeyPath), c.opens ? TRUE : FALSE) << c.user << c.machine;

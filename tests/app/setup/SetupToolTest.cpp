@@ -20,13 +20,7 @@ class SetupToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(dir.File("FINOVAR"));
-    ::setenv("FINOVAR_REGISTRY_DIR", dir.File("registry").c_str(), 1);
     fs::create_directories(dir.File("registry"));
-    ResetRegistry();
-  }
-  void TearDown() override {
-    ::unsetenv("FINOVAR_REGISTRY_DIR");
-    ResetRegistry();
   }
   int Run(const std::string& args) {
     const std::string tool = std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/bin/finovar-setup";
@@ -42,6 +36,7 @@ class SetupToolTest : public ::testing::Test {
     return v.ToStdString();
   }
   TempDir dir;
+  ScopedRegistryDirectory registry{dir.File("registry")};
 };
 
 TEST_F(SetupToolTest, WritesTheInstallationKeys) {

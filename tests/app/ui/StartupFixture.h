@@ -38,17 +38,13 @@ class StartupTest : public ::testing::Test {
   void SetUp() override {
     program = ScratchInstallation::LayOut(dir.Path(), std::getenv("FINOVAR_BUILD_DIR"));
     std::filesystem::create_directories(dir.File("registry"));
-    ::setenv("FINOVAR_REGISTRY_DIR", dir.File("registry").c_str(), 1);
     for (const char* v : {"LC_ALL", "LC_MESSAGES"}) ::unsetenv(v);
     ::setenv("LANG", "en_CA.UTF-8", 1);
-    ResetRegistry();
     original = std::filesystem::current_path();
   }
   void TearDown() override {
     theApp.ExitInstance();
     std::filesystem::current_path(original);
-    ::unsetenv("FINOVAR_REGISTRY_DIR");
-    ResetRegistry();
   }
 
   // Both product keys, "Path" and "ShortPath" (either can be left out).
@@ -89,6 +85,7 @@ class StartupTest : public ::testing::Test {
   }
 
   TempDir dir;
+  ScopedRegistryDirectory registry{dir.File("registry")};
   std::filesystem::path program;
   std::filesystem::path original;
   MessageBoxRecorder boxes;

@@ -170,8 +170,7 @@ TEST_F(StartupTest, WithoutTheProductKeysTheProgramSaysItIsNotInstalled) {
   struct Case { bool user, machine; };
   for (Case c : {Case{false, true}, Case{true, false}, Case{false, false}}) {
     TempDir fresh;
-    ::setenv("FINOVAR_REGISTRY_DIR", fresh.Path().c_str(), 1);
-    ResetRegistry();
+    ScopedRegistryDirectory freshRegistry(fresh.Path());
     Install(c.user, c.machine);
     boxes.boxes.clear();
     EXPECT_FALSE(Start()) << c.user << c.machine;

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "concepts/framework/CIllustrationWriter.h"
@@ -63,19 +65,17 @@ class Composition {
                    : std::filesystem::temp_directory_path() / ("finovar_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(m_dir);
     SetDriveMapping('B', m_dir.string());
-    SetIllustrationHost(&m_host);
     m_writer = std::make_unique<CIllustrationWriter>();
     m_view.w = m_writer.get();
-    g_pIllustrationWriter = m_writer.get();
+    m_current.emplace(m_writer.get());
     m_writer->AttachView(&m_view);
     m_writer->ResetCounters();
     m_writer->BeginDocument();
   }
   ~Composition() {
     m_writer->EndDocument();
-    g_pIllustrationWriter = nullptr;
+    m_current.reset();
     m_writer.reset();
-    SetIllustrationHost(nullptr);
     if (!m_keep) std::filesystem::remove_all(m_dir);
   }
   int Count() {
@@ -95,7 +95,10 @@ class Composition {
   View m_view;
   std::filesystem::path m_dir;
   bool m_keep = false;
+  ScopedDriveMappings m_drives;
+  ScopedIllustrationHost m_installedHost{&m_host};
   std::unique_ptr<CIllustrationWriter> m_writer;
+  std::optional<ScopedIllustrationWriter> m_current;
 };
 
 void PerPage(benchmark::State& state, int pages) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,8 @@ class ComposerFixture : public ::testing::Test {
   TestHost host;
   TestView view;
   std::filesystem::path dir;
+  ScopedDriveMappings drives;
+  ScopedIllustrationHost installedHost{&host};
 
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -170,11 +173,9 @@ class ComposerFixture : public ::testing::Test {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     SetDriveMapping('W', dir.string());
-    SetIllustrationHost(&host);
   }
   void TearDown() override {
     ExpectOutsideReaderAccepts(dir);
-    SetIllustrationHost(nullptr);
     std::filesystem::remove_all(dir);
   }
 
@@ -196,9 +197,10 @@ class ComposerFixture : public ::testing::Test {
 
   // The whole composition as printing runs it: counting pass, drawing pass, final break.
   ComposedReport Compose(int lines) {
-    auto* writer = new CIllustrationWriter;
-    g_pIllustrationWriter = writer;
-    view.writer = writer;
+    ComposedReport result;
+    auto writer = std::make_unique<CIllustrationWriter>();
+    ScopedIllustrationWriter current(writer.get());
+    view.writer = writer.get();
     view.print = true;
     writer->AttachView(&view);
     auto report = [&] {
@@ -211,7 +213,6 @@ class ComposerFixture : public ::testing::Test {
         writer->NewLine();
       }
     };
-    ComposedReport result;
     writer->ResetCounters();
     writer->BeginDocument();
     writer->BeginCountingPass();
@@ -223,8 +224,6 @@ class ComposerFixture : public ::testing::Test {
     result.drawn = writer->GetPageNumber() - 1;
     writer->Flush();
     writer->EndDocument();
-    delete writer;
-    g_pIllustrationWriter = nullptr;
     view.print = false;
     if (!host.statuses.empty()) result.lastStatusTitle = host.statuses.back().substr(0, host.statuses.back().find('|'));
     return result;

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <fstream>
 
 #include "forms/output/CDocTextFile.h"
@@ -86,14 +88,16 @@ TEST_F(PageImageTest, AComposedReportRendersToImages) {
     logo.Ellipse(220, 20, 380, 180);
     ASSERT_TRUE(logo.Close());
   }
-  PlaceDocumentation("W:\\", "W:\\", "FALSE");
+  DocumentationPlace place("W:\\", "W:\\", "FALSE");
   MessageBoxRecorder boxes;
   CDocTextFile doc("FREEFORM", CDocTextFile::kReportLanguage);
   ASSERT_TRUE(doc.IsOpen());
 
   SampleReportView view;
-  auto* w = new CIllustrationWriter;
-  g_pIllustrationWriter = w;
+  std::optional<ScopedIllustrationWriter> current;
+  auto owned = std::make_unique<CIllustrationWriter>();
+  CIllustrationWriter* w = owned.get();
+  current.emplace(w);
   view.w = w;
   w->AttachView(&view);
   int ledgerRow = -1, rowTop = 0;
@@ -138,8 +142,8 @@ TEST_F(PageImageTest, AComposedReportRendersToImages) {
   report();
   w->NewPage(CIllustrationWriter::NP_NOHEADER);
   w->EndDocument();
-  delete w;
-  g_pIllustrationWriter = nullptr;
+  current.reset();
+  owned.reset();
   EXPECT_GE(counted, 2);
 
   fs::path artifacts = fs::path(build) / "test-artifacts" / "composer";
@@ -180,5 +184,4 @@ TEST_F(PageImageTest, AComposedReportRendersToImages) {
     for (int x = 0; x < first.width(); x += 4)
       if (first.pixel(x, y) == qRgb(255, 255, 206)) ++shaded;
   EXPECT_GT(shaded, 1000);
-  PlaceDocumentation("", "", "");
 }

@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,16 +142,15 @@ class FormBinderTest : public WidgeTest {
                                return DefWindowProc(h, m, w, l);
                              },
                              nullptr);
-    SetMainWindow(status);
+    mainWindow.emplace(status);
     Calls::seen.clear();
     Calls::answer = 0;
   }
   void TearDown() override {
     form.reset();
-    SetMainWindow(nullptr);
+    mainWindow.reset();
     DestroyWindow(status);
     installation.reset();
-    SetLanguageQuestions(nullptr);
     WidgeTest::TearDown();
   }
 
@@ -183,6 +183,7 @@ class FormBinderTest : public WidgeTest {
   CLayoutFile* layouts = nullptr;
   CStringTableFile* texts = nullptr;
   HWND status = nullptr;
+  std::optional<ScopedMainWindow> mainWindow;
   std::vector<std::string> prompts;
   BOOL documentModified = FALSE;
   TestRecord record;
@@ -228,7 +229,7 @@ TEST_F(FormBinderTest, LabelsComeFromTheCaptionSectionInTheInterfaceLanguage) {
 
 TEST_F(FormBinderTest, AFrenchInterfaceGetsFrenchLabelsListsAndChoices) {
   FrenchUI french;
-  SetLanguageQuestions(&french);
+  ScopedLanguageQuestions language(&french);
   Build();
   EXPECT_EQ(GetWindowTextString(Item(1301)), "fr Age");
   EXPECT_EQ(Combo(1205)->itemText(1).toStdString(), "Homme");
@@ -561,7 +562,7 @@ TEST_F(FormBinderTest, MakeChoiceMaskUsesTheInterfaceLanguageAndUnloadsAfter) {
   EXPECT_EQ(texts->GetEntry(0), nullptr);
   EXPECT_EQ(texts->GetEntry(2), nullptr);
   FrenchUI french;
-  SetLanguageQuestions(&french);
+  ScopedLanguageQuestions language(&french);
   EXPECT_STREQ(MakeChoiceMask("LIST_YESNO", TRUE), "[Black]Oui;[Black]Non");
   EXPECT_STREQ(MakeChoiceMask("NO_SUCH_SECTION", TRUE), "[Black];[Black]");
 }

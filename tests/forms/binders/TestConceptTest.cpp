@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,7 +134,7 @@ class TestConcept : public ::testing::Test {
       }
       return DefWindowProc(h, m, w, l);
     });
-    SetMainWindow(mainHwnd);
+    mainWindow.emplace(mainHwnd);
     frame->resize(700, 560);
     frame->show();
 
@@ -146,7 +147,7 @@ class TestConcept : public ::testing::Test {
   void TearDown() override {
     form.reset();
     view.DestroyWindow();
-    SetMainWindow(nullptr);
+    mainWindow.reset();
     DestroyWindow(mainHwnd);
     if (resources != nullptr) FreeLibrary(resources);
     installation.reset();
@@ -201,6 +202,7 @@ class TestConcept : public ::testing::Test {
   std::unique_ptr<BinderInstallation> installation;
   QMainWindow* frame = nullptr;
   HWND mainHwnd = nullptr;
+  std::optional<ScopedMainWindow> mainWindow;
   HMODULE resources = nullptr;
   CWnd view;
   BOOL documentModified = FALSE;

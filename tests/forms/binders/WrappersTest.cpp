@@ -133,7 +133,7 @@ class CheckingBar : public RecordingDialog {
 
 TEST_F(WidgeTest, ButtonClickArrivesAtTheMainWindowAsAPostedCommand) {
   MainWindow main;
-  SetMainWindow(main.hwnd);
+  ScopedMainWindow mainWindow(main.hwnd);
   HWND barHandle = CreateWindowExA(0, "#32770", "", WS_CHILD | WS_VISIBLE, 0, 0, 300, 60, dialog.GetSafeHwnd(), 0);
   CheckingBar bar;
   bar.main = &main;
@@ -161,7 +161,6 @@ TEST_F(WidgeTest, ButtonClickArrivesAtTheMainWindowAsAPostedCommand) {
   // Other notifications are the base's: not handled, nothing sent.
   ::SendMessage(barHandle, WM_COMMAND, MAKEWPARAM(57600, 3), reinterpret_cast<LPARAM>(button.GetSafeHwnd()));
   EXPECT_EQ(main.received.size(), 1u);
-  SetMainWindow(nullptr);
 }
 
 // A dialog that closes itself when its button is clicked, from inside the click.

@@ -45,20 +45,17 @@ class DocTextFileTest : public ::testing::Test {
   fs::path dir;
   Languages languages;
   MessageBoxRecorder boxes;
+  ScopedDriveMappings drives;
+  DocumentationPlace place{"D:\\PROG", "D:\\DATA", "FALSE"};
+  ScopedLanguageQuestions language{&languages};
 
   void SetUp() override {
     dir = fs::temp_directory_path() / ("finovar_doctext_" + std::to_string(getpid()));
     fs::create_directories(dir / "prog");
     fs::create_directories(dir / "data");
     SetDriveMapping('D', dir.string());
-    PlaceDocumentation("D:\\PROG", "D:\\DATA", "FALSE");
-    SetLanguageQuestions(&languages);
   }
-  void TearDown() override {
-    SetLanguageQuestions(nullptr);
-    PlaceDocumentation("", "", "");
-    fs::remove_all(dir);
-  }
+  void TearDown() override { fs::remove_all(dir); }
 
   void Write(const fs::path& path, const std::vector<std::pair<std::string, std::pair<std::string, std::string>>>& entries) {
     CDocTextBuilder builder;
@@ -115,7 +112,7 @@ TEST_F(DocTextFileTest, TheGenericFlagChoosesTheProgramDirectory) {
   struct Case { const char* flag; const char* text; };
   const Case cases[] = {{"TRUE", "program\n\xff"}, {"true", "program\n\xff"}, {"FALSE", "data\n\xff"}, {"", "data\n\xff"}};
   for (const Case& c : cases) {
-    SetGenericDocumentationFlag(c.flag);
+    ScopedGenericDocumentationFlag flag(c.flag);
     CDocTextFile file("FREEFORM", CDocTextFile::kReportLanguage);
     EXPECT_STREQ(file.GetText("K"), c.text) << c.flag;
   }
@@ -275,7 +272,7 @@ TEST_F(DocTextFileTest, MarkupBecomesCodedLines) {
 class DocTextOnComposerTest : public composer_test::ComposerFixture {};
 
 TEST_F(DocTextOnComposerTest, AParagraphRunsOnAcrossAPageWhoseFooterPrintsAnother) {
-  PlaceDocumentation("W:\\", "W:\\", "FALSE");
+  DocumentationPlace place("W:\\", "W:\\", "FALSE");
   std::string body;
   for (int i = 0; i < 120; ++i) body += "Line " + std::to_string(i) + " of the long paragraph.\n";
   {
@@ -299,7 +296,7 @@ TEST_F(DocTextOnComposerTest, AParagraphRunsOnAcrossAPageWhoseFooterPrintsAnothe
     }
   } footerView;
   CIllustrationWriter writer;
-  g_pIllustrationWriter = &writer;
+  ScopedIllustrationWriter current(&writer);
   footerView.w = &writer;
   footerView.doc = &doc;
   writer.AttachView(&footerView);
@@ -310,7 +307,6 @@ TEST_F(DocTextOnComposerTest, AParagraphRunsOnAcrossAPageWhoseFooterPrintsAnothe
   EXPECT_EQ(doc.PrintParagraph("FF_LONG", FALSE), 120);
   writer.NewPage(CIllustrationWriter::NP_NOHEADER);
   writer.EndDocument();
-  g_pIllustrationWriter = nullptr;
   std::vector<std::string> printed;
   int footers = 0;
   for (int p = 1; fs::exists(PagePath(p)); ++p)

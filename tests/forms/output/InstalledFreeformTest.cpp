@@ -26,10 +26,10 @@ std::string BuildDir() { return std::getenv("FINOVAR_BUILD_DIR") ? std::getenv("
 }  // namespace
 
 TEST(InstalledFreeform, EveryCommonParagraphExistsInBothLanguages) {
-  SetDriveMapping('I', BuildDir() + "/data");
-  PlaceDocumentation("I:\\", "I:\\", "FALSE");
+  ScopedDriveMappings drives('I', BuildDir() + "/data");
+  DocumentationPlace place("I:\\", "I:\\", "FALSE");
   Languages languages;
-  SetLanguageQuestions(&languages);
+  ScopedLanguageQuestions language(&languages);
   MessageBoxRecorder boxes;
   CDocTextFile file("FREEFORM", CDocTextFile::kReportLanguage);
   ASSERT_TRUE(file.IsOpen());
@@ -56,15 +56,13 @@ TEST(InstalledFreeform, EveryCommonParagraphExistsInBothLanguages) {
   std::string fr(file.GetText("FF_GEN_DISCLAIMER"), static_cast<std::size_t>(file.GetTextLength()));
   EXPECT_NE(fr.find("pr\xe9sente"), std::string::npos);
   EXPECT_TRUE(boxes.boxes.empty());
-  SetLanguageQuestions(nullptr);
-  PlaceDocumentation("", "", "");
 }
 
 TEST(InstalledFreeform, DisclaimersPrintABoldHeadingOverPlainText) {
-  SetDriveMapping('I', BuildDir() + "/data");
-  PlaceDocumentation("I:\\", "I:\\", "FALSE");
+  ScopedDriveMappings drives('I', BuildDir() + "/data");
+  DocumentationPlace place("I:\\", "I:\\", "FALSE");
   Languages languages;
-  SetLanguageQuestions(&languages);
+  ScopedLanguageQuestions language(&languages);
   MessageBoxRecorder boxes;
   CDocTextFile file("FREEFORM", CDocTextFile::kReportLanguage);
   for (const char* key : {"FF_GEN_DISCLAIMER", "FF_GEN_SEGFUND_DISCLAIMER", "FF_GEN_EXEMPT_WARNING"}) {
@@ -85,8 +83,6 @@ TEST(InstalledFreeform, DisclaimersPrintABoldHeadingOverPlainText) {
     }
   }
   EXPECT_TRUE(boxes.boxes.empty());
-  SetLanguageQuestions(nullptr);
-  PlaceDocumentation("", "", "");
 }
 
 TEST(InstalledFreeform, TheCompilerRefusesBrokenSourcesAndLeavesTheOutput) {

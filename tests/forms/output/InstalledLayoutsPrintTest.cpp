@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "forms/stores/AppDirectories.h"
 #include "forms/stores/CLayoutFile.h"
 #include "forms/stores/CReportLayout.h"
 #include "forms/stores/CStringTableFile.h"
@@ -20,6 +21,7 @@ TEST_F(InstalledLayoutsPrintTest, EveryReportTableHeadingPrints) {
   const char* build = std::getenv("FINOVAR_BUILD_DIR");
   ASSERT_NE(build, nullptr);
   SetDriveMapping('I', std::string(build) + "/data");
+  ScopedAppDirectories directories;
   g_dataDir = CFileSpec();
   g_dataDir.SetDirectory("I:\\");
   MessageBoxRecorder boxes;
@@ -27,10 +29,10 @@ TEST_F(InstalledLayoutsPrintTest, EveryReportTableHeadingPrints) {
   CLayoutFile layouts("FINOVAR.WCR");
   ASSERT_TRUE(texts.IsOpen()) << texts.GetErrorText().GetString();
   ASSERT_TRUE(layouts.IsOpen()) << layouts.GetErrorText().GetString();
-  SetInstalledStores(&texts, &layouts);
+  ScopedInstalledStores stores(&texts, &layouts);
 
   CIllustrationWriter w;
-  g_pIllustrationWriter = &w;
+  ScopedIllustrationWriter current(&w);
   w.BeginDocument();
   w.NewPage(CIllustrationWriter::NP_NOFOOTER | CIllustrationWriter::NP_SAMEMETAFILE);
   int tables = 0;
@@ -47,9 +49,6 @@ TEST_F(InstalledLayoutsPrintTest, EveryReportTableHeadingPrints) {
   }
   w.NewPage(CIllustrationWriter::NP_NOHEADER);
   w.EndDocument();
-  g_pIllustrationWriter = nullptr;
-  SetInstalledStores(nullptr, nullptr);
-  g_dataDir = CFileSpec();
   EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text;
   RecordProperty("tables", tables);
 }

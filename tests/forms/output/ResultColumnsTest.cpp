@@ -4,10 +4,12 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "forms/stores/AppDirectories.h"
 #include "forms/stores/CLayoutFile.h"
 #include "forms/stores/CStoreHolds.h"
 #include "forms/stores/CStringTable.h"
@@ -95,8 +97,13 @@ class ResultColumnsTest : public composer_test::ComposerFixture {
   Languages languages;
   CaseData caseData;
   MessageBoxRecorder boxes;
+  ScopedAppDirectories directories;
+  ScopedLanguageQuestions language{&languages};
+  ScopedCaseColumns columns{&caseData};
+  ScopedProjectionYears projection{100};
   std::unique_ptr<CStringTableFile> texts;
   std::unique_ptr<CLayoutFile> layouts;
+  std::optional<ScopedInstalledStores> stores;
 
   void SetUp() override {
     ComposerFixture::SetUp();
@@ -106,19 +113,13 @@ class ResultColumnsTest : public composer_test::ComposerFixture {
     std::ofstream(dir / "FINOVAR.WCR", std::ios::binary) << LayoutStore();
     texts = std::make_unique<CStringTableFile>("FINOVAR.WCT");
     layouts = std::make_unique<CLayoutFile>("FINOVAR.WCR");
-    SetInstalledStores(texts.get(), layouts.get());
-    SetLanguageQuestions(&languages);
-    SetCaseColumns(&caseData);
-    CL_VALUES::SetProjectionYears(100);
+    stores.emplace(texts.get(), layouts.get());
   }
   void TearDown() override {
-    SetCaseColumns(nullptr);
-    SetLanguageQuestions(nullptr);
-    SetInstalledStores(nullptr, nullptr);
+    // The stores are closed before their folder goes.
+    stores.reset();
     layouts.reset();
     texts.reset();
-    g_dataDir = CFileSpec();
-    CL_VALUES::SetProjectionYears(100);
     ComposerFixture::TearDown();
   }
 };
@@ -137,11 +138,10 @@ TEST(ResultColumn, TrimmingStopsAtTheLastNonZeroYearWithinTheProjection) {
     CL_VALUES column;
     EXPECT_EQ(column.GetLastIndex(), 100);
     for (int y : c.nonZero) column.SetAt(y, 1.5);
-    CL_VALUES::SetProjectionYears(c.years);
+    ScopedProjectionYears projection(c.years);
     column.TrimTrailingZeros();
     EXPECT_EQ(column.GetLastIndex(), c.last) << c.years;
   }
-  CL_VALUES::SetProjectionYears(100);
   CL_VALUES column;
   column.SetAt(0, 7.0);
   EXPECT_EQ(column.GetAt(-3), 7.0);
@@ -271,7 +271,7 @@ TEST_F(ResultColumnsTest, TheHeadingBlockStacksCaptionsBottomAligned) {
     caseData.insureds = c.insureds;
     UI_OUTPUTDEF def("IDI_TEST");
     CIllustrationWriter w;
-    g_pIllustrationWriter = &w;
+    ScopedIllustrationWriter current(&w);
     w.BeginDocument();
     w.SetPageLayout(0);
     w.NewPage(CIllustrationWriter::NP_SAMEMETAFILE);
@@ -279,7 +279,6 @@ TEST_F(ResultColumnsTest, TheHeadingBlockStacksCaptionsBottomAligned) {
     EXPECT_EQ(w.GetPageLayout(), 0) << "the page layout is restored";
     w.NewPage(CIllustrationWriter::NP_NOHEADER);
     w.EndDocument();
-    g_pIllustrationWriter = nullptr;
 
     // Layout 1: left 100. Centred between a and b at 100 + units(a + (b - a) / 2).
     std::vector<Row> expected = {
@@ -324,14 +323,15 @@ TEST_F(ResultColumnsTest, ATableWithoutColumnsStillPrintsItsCaptionBand) {
   Bytes head;
   head.u16(1).name("IDI_TEST").u32(2 + 35);
   std::ofstream(dir / "FINOVAR.WCR", std::ios::binary | std::ios::trunc) << head.str() + r.str();
+  stores.reset();
   layouts = std::make_unique<CLayoutFile>("FINOVAR.WCR");
-  SetInstalledStores(texts.get(), layouts.get());
+  stores.emplace(texts.get(), layouts.get());
 
   RemovePages();
   UI_OUTPUTDEF def("IDI_TEST");
   ASSERT_EQ(def.GetGroupCount(), 1);
   CIllustrationWriter w;
-  g_pIllustrationWriter = &w;
+  ScopedIllustrationWriter current(&w);
   w.BeginDocument();
   w.SetPageLayout(0);
   w.NewPage(CIllustrationWriter::NP_SAMEMETAFILE);
@@ -345,7 +345,6 @@ TEST_F(ResultColumnsTest, ATableWithoutColumnsStillPrintsItsCaptionBand) {
   EXPECT_EQ(w.GetCurrentY() - top, title + 3 * small);
   w.NewPage(CIllustrationWriter::NP_NOHEADER);
   w.EndDocument();
-  g_pIllustrationWriter = nullptr;
   const std::vector<Row> expected = {{0, 437, "Ledger"}, {1, 130, "Yr"}, {2, 130, "End"}, {2, 175, "Age"}};
   EXPECT_EQ(Rows(PlayPage(1)), expected);
 }

@@ -236,9 +236,7 @@ class LoadedCase {
     m_info.m_strProductName = "Old product";
     m_info.m_nAge = 30;
     m_info.m_dFaceAmount = 1.0;
-    g_pBridgeInfo = &m_info;
   }
-  ~LoadedCase() { g_pBridgeInfo = nullptr; }
   LoadedCase(const LoadedCase&) = delete;
   LoadedCase& operator=(const LoadedCase&) = delete;
   CInternalBridgeInfo& Info() { return m_info; }
@@ -246,6 +244,7 @@ class LoadedCase {
  private:
   NcpiProgramDirectory m_program;
   CInternalBridgeInfo m_info;
+  ScopedBridgeInfo m_loaded{&m_info};
 };
 
 TEST(ConceptRecord, LoadCopiesTheClientFieldsIntoTheCaseData) {

@@ -10,8 +10,6 @@ namespace {
 class RegKey : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("FINOVAR_REGISTRY_DIR", dir.Path().c_str(), 1);
-    ResetRegistry();
     dir.Write("machine.reg",
               "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tavrel\\Product]\r\n"
               "\"Path\"=\"C:\\\\FINOVAR\\\\\"\r\n\"Count\"=dword:00000007\r\n"
@@ -19,11 +17,8 @@ class RegKey : public ::testing::Test {
               "\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tavrel\\Product\\Two]\r\n"
               "\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tavrel\\Product\\Three]\r\n");
   }
-  void TearDown() override {
-    ::unsetenv("FINOVAR_REGISTRY_DIR");
-    ResetRegistry();
-  }
   TempDir dir;
+  ScopedRegistryDirectory registry{dir.Path()};
 };
 
 TEST_F(RegKey, DefaultKeyIsClosed) {

@@ -24,10 +24,9 @@ TEST(MoneyFormat, EnglishAndFrenchGrouping) {
   char out[40];
   EXPECT_STREQ(CMoney(1234567.891).Format(TRUE, out, 0, TRUE, TRUE), "$1,234,567.89");
   French french(true, false);
-  SetLanguageQuestions(&french);
+  ScopedLanguageQuestions language(&french);
   EXPECT_STREQ(CMoney(1234567.891).Format(TRUE, out, 0, TRUE, TRUE), "1 234 567.89$");
   EXPECT_STREQ(CMoney(1234567.891).Format(FALSE, out, 0, TRUE, TRUE), "$1,234,567.89");
-  SetLanguageQuestions(nullptr);
 }
 
 struct MoneyCase {
@@ -66,12 +65,11 @@ TEST(MoneyFormat, Table) {
   };
   for (const MoneyCase& c : cases) {
     French questions(c.frenchOutput, c.frenchUI);
-    SetLanguageQuestions(&questions);
+    ScopedLanguageQuestions language(&questions);
     char out[48];
     EXPECT_STREQ(CMoney(c.amount).Format(c.outputLanguage, out, 0, c.decimals, c.currency), c.expected)
         << c.amount << " french " << c.frenchOutput << c.frenchUI;
   }
-  SetLanguageQuestions(nullptr);
 }
 
 TEST(Money, ArithmeticOnThePlainDoubles) {

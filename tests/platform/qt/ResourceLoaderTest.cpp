@@ -57,17 +57,15 @@ class ResourceLoaderTest : public WidgeTest {
  protected:
   void SetUp() override {
     WidgeTest::SetUp();
-    previous = AfxGetResourceHandle();
     library = UseResourceLibrary("English");
     ASSERT_NE(library, nullptr) << "libEnglish.so in the program folder";
   }
   void TearDown() override {
     WidgeTest::TearDown();
-    AfxSetResourceHandle(previous);
     FreeLibrary(library);
   }
+  ScopedResourceHandle resources{AfxGetResourceHandle()};  // the handle before the test comes back
   HINSTANCE library = nullptr;
-  HINSTANCE previous = nullptr;
 
   void RenderForm(const FormLanguage& lang) {
     HWND form = CreateDialogFromResource(AfxGetResourceHandle(), 110, dialog.GetSafeHwnd());
@@ -283,15 +281,15 @@ TEST_F(ResourceLoaderTest, ConceptFormRendersOffscreen) {
   FrenchInterface french;
   for (const FormLanguage& lang : kFormLanguages) {
     SCOPED_TRACE(lang.library);
-    SetLanguageQuestions(lang.french ? &french : nullptr);
+    ScopedLanguageQuestions language(lang.french ? &french : nullptr);
     HINSTANCE module = LoadLibraryA(lang.library);
     ASSERT_NE(module, nullptr);
-    AfxSetResourceHandle(module);
-    RenderForm(lang);
-    AfxSetResourceHandle(library);
+    {
+      ScopedResourceHandle resources(module);
+      RenderForm(lang);
+    }
     FreeLibrary(module);
   }
-  SetLanguageQuestions(nullptr);
 }
 // The shell's dialogs as they come from the English and French libraries, left as pictures
 // beside the form (test-artifacts/dialog-<id>-<language>.png).

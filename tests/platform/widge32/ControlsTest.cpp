@@ -71,7 +71,7 @@ TEST_F(WidgeTest, EachControlTextTakesAndShowsTypedValues) {
   French french;
   for (const TypedCase& c : kTypedCases) {
     SCOPED_TRACE(std::string(c.text) + " typed " + c.typed);
-    SetLanguageQuestions(c.french ? &french : nullptr);
+    ScopedLanguageQuestions language(c.french ? &french : nullptr);
     alignas(8) unsigned char value[8] = {};
     HWND h = Make(c.cls, c.text, 1200);
     SendMessage(h, HM_BINDVALUE, 1, reinterpret_cast<LPARAM>(value));
@@ -80,7 +80,6 @@ TEST_F(WidgeTest, EachControlTextTakesAndShowsTypedValues) {
     EXPECT_EQ(Shown(h).toStdString(), c.shown);
     DestroyWindow(h);
   }
-  SetLanguageQuestions(nullptr);
 }
 
 TEST_F(WidgeTest, SpinsAndEditsTellTheWidthTheirControlTextWrites) {
