@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 namespace {
 constexpr int kEmpty = kConceptEmptyRow;
@@ -122,6 +123,34 @@ unsigned char FoldCase(unsigned char c) {
   return c;
 }
 
+// A lower-case Windows-1252 letter without its accent: one or two plain letters; any
+// other byte stands for itself.
+const char* BaseLetters(unsigned char c) {
+  static const char* const kLatin1[32] = {  // 0xE0..0xFF
+      "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+      "d", "n", "o", "o", "o", "o", "o", nullptr, "o", "u", "u", "u", "u", "y", "th", "y"};
+  if (c >= 0xE0) return kLatin1[c - 0xE0];
+  switch (c) {
+    case 0xDF: return "ss";
+    case 0x9A: return "s";
+    case 0x9C: return "oe";
+    case 0x9E: return "z";
+    default: return nullptr;
+  }
+}
+
+// The name as a dictionary compares it first: case folded, accents dropped, ligatures spelt out.
+std::string DictionaryKey(const unsigned char* s) {
+  std::string key;
+  for (; *s != 0; ++s) {
+    const unsigned char c = FoldCase(*s);
+    const char* base = BaseLetters(c);
+    if (base != nullptr) key += base;
+    else key += static_cast<char>(c);
+  }
+  return key;
+}
+
 // The original order, taken before the first sort.
 const CONCEPT_ENTRY* OriginalOrder() {
   static CONCEPT_ENTRY saved[kConceptCount + 1];
@@ -138,6 +167,10 @@ const CONCEPT_ENTRY* OriginalOrder() {
 int CompareConceptNames(const char* a, const char* b) {
   const auto* x = reinterpret_cast<const unsigned char*>(a ? a : "");
   const auto* y = reinterpret_cast<const unsigned char*>(b ? b : "");
+  const int letters = DictionaryKey(x).compare(DictionaryKey(y));
+  if (letters != 0) return letters < 0 ? -1 : 1;
+  // The same letters: the accents decide, the unaccented spelling first (every accented
+  // letter lies above ASCII), so the order never depends on where a row stood.
   for (;; ++x, ++y) {
     unsigned char cx = FoldCase(*x), cy = FoldCase(*y);
     if (cx != cy) return cx < cy ? -1 : 1;

@@ -52,8 +52,10 @@ extern const CONCEPT_COMPAT g_ConceptCompat[kConceptCount];
 // The name of a concept by index (text [index] of the Windows-version section).
 using ConceptNameFn = std::function<const char*(int conceptIndex)>;
 
-// Byte order after folding case over Windows-1252 (É equals é; accents are not
-// stripped, so accented initials sort after "z"). Returns <0, 0, >0.
+// Dictionary order over Windows-1252: letters compare without their accents and case
+// ("Propriété" after "Préservation", "Épargne" beside "Entente"), the ligatures as their
+// two letters (œ as "oe"); names equal so far put the unaccented spelling first, and
+// names differing only in case are equal. Returns <0, 0, >0.
 int CompareConceptNames(const char* a, const char* b);
 
 // Sorts the 38 rows in place by concept name; the terminator stays last.

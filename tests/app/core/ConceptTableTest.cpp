@@ -56,10 +56,9 @@ TEST_F(ConceptTableTest, RowsCodesAndNamesAgree) {
 
 TEST_F(ConceptTableTest, SortIsByNameWithoutRegardToCase) {
   // Names chosen so that a case-sensitive sort would differ: lower-case initials would
-  // all sort after the capitals, and "\xC9" (0xC9) far before "\xE9" (0xE9).
+  // all sort after the capitals.
   std::map<int, std::string> names = {
-      {0, "zeta"}, {1, "Alpha"}, {2, "beta"}, {3, "\xC9pargne"}, {4, "\xE9tude"}, {5, "Delta"},
-      {6, "fin"},  {7, "Gamma"}, {28, "(unused)"}};
+      {0, "zeta"}, {1, "Alpha"}, {2, "beta"}, {5, "Delta"}, {6, "fin"}, {7, "Gamma"}, {28, "(unused)"}};
   auto name = [&names](int i) -> const char* {
     auto it = names.find(i);
     return it != names.end() ? it->second.c_str() : "Omega";
@@ -67,11 +66,10 @@ TEST_F(ConceptTableTest, SortIsByNameWithoutRegardToCase) {
   SortConceptTable(name);
   std::vector<std::string> order;
   for (int r = 0; r < kConceptCount; ++r) order.push_back(name(g_ConceptTable[r].m_nConceptIndex));
-  // (unused) x4, Alpha, beta, Delta, fin, Gamma, Omega x26, zeta, then the accented
-  // initials: case is folded, accents are not stripped.
+  // (unused) x4, Alpha, beta, Delta, fin, Gamma, Omega x28, zeta.
   const std::vector<std::pair<int, std::string>> expected = {
       {0, "(unused)"}, {3, "(unused)"}, {4, "Alpha"}, {5, "beta"}, {6, "Delta"}, {7, "fin"},
-      {8, "Gamma"}, {9, "Omega"}, {34, "Omega"}, {35, "zeta"}, {36, "\xC9pargne"}, {37, "\xE9tude"}};
+      {8, "Gamma"},    {9, "Omega"},    {36, "Omega"}, {37, "zeta"}};
   for (const auto& [row, text] : expected) EXPECT_EQ(order[row], text) << row;
   EXPECT_EQ(g_ConceptTable[kConceptCount].m_nConceptIndex, -1) << "the terminator stays last";
   std::multiset<int> indexes;
@@ -81,12 +79,59 @@ TEST_F(ConceptTableTest, SortIsByNameWithoutRegardToCase) {
   EXPECT_EQ(std::set<int>(indexes.begin(), indexes.end()).size(), 35u);
 }
 
-TEST_F(ConceptTableTest, CompareFoldsWindows1252Capitals) {
-  EXPECT_EQ(CompareConceptNames("\xC9T\xC9", "\xE9t\xE9"), 0);
-  EXPECT_EQ(CompareConceptNames("Retirement", "RETIREMENT"), 0);
-  EXPECT_LT(CompareConceptNames("Ret", "Retirement"), 0);
-  EXPECT_GT(CompareConceptNames("b", "A"), 0);
-  EXPECT_EQ(CompareConceptNames(nullptr, ""), 0);
+TEST_F(ConceptTableTest, FrenchTitlesSortInDictionaryOrder) {
+  // Windows-1252 titles, given here in the order a French dictionary lists them.
+  const std::vector<std::string> titles = {
+      "Analyse de planification successorale",
+      "C\x9Cur de l'entreprise",  // œ counts as "oe"
+      "Coordination",
+      "Entente de propri\xE9t\xE9 partag\xE9" "e",
+      "\xC9pargne",
+      "Epargne retraite",  // the same letters as above so far, then longer
+      "\xC9tude",
+      "Optimisation du FERR",
+      "Pr\xE9servation du patrimoine - comparaison avec un placement",
+      "Pr\xE9servation du patrimoine - rente assur\xE9" "e",
+      "Projection de l'imp\xF4t sur les gains en capital",
+      "Propri\xE9t\xE9 partag\xE9" "e",
+      "Rente assur\xE9" "e de bienfaisance",
+      "Soci\xE9t\xE9 - compte de dividendes en capital",
+      "Soci\xE9t\xE9 - co\xFBt net de l'assurance",
+  };
+  // Stored in reverse, so that a stable sort keeping the rows as they stood fails.
+  std::map<int, std::string> names;
+  for (std::size_t i = 0; i < titles.size(); ++i) names[static_cast<int>(i)] = titles[titles.size() - 1 - i];
+  auto name = [&names](int i) -> const char* {
+    auto it = names.find(i);
+    return it != names.end() ? it->second.c_str() : "\xFF";  // every other row after them
+  };
+  SortConceptTable(name);
+  std::vector<std::string> order;
+  for (std::size_t r = 0; r < titles.size(); ++r) order.push_back(name(g_ConceptTable[r].m_nConceptIndex));
+  EXPECT_EQ(order, titles);
+}
+
+TEST_F(ConceptTableTest, CompareFoldsCaseThenAccents) {
+  struct Case { const char* a; const char* b; int sign; };
+  const Case cases[] = {
+      {"\xC9T\xC9", "\xE9t\xE9", 0},            // ÉTÉ and été: only the case differs
+      {"Retirement", "RETIREMENT", 0},
+      {"Ret", "Retirement", -1},
+      {"b", "A", 1},
+      {nullptr, "", 0},
+      {"Propri\xE9t\xE9", "Pr\xE9servation", 1},  // o after e, whatever the accent
+      {"cote", "c\xF4te", -1},                      // the same letters: unaccented first
+      {"c\xF4te", "coter", -1},                     // ... but letters come before accents
+      {"\xC6gide", "aegide", 1},
+      {"\x8Cuvre", "oeuvre", 1},
+      {"Stra\xDF" "e", "strasse", 1},
+  };
+  for (const Case& c : cases) {
+    const int r = CompareConceptNames(c.a, c.b);
+    EXPECT_EQ((r > 0) - (r < 0), c.sign) << (c.a ? c.a : "(null)") << " / " << c.b;
+    const int back = CompareConceptNames(c.b, c.a);
+    EXPECT_EQ((back > 0) - (back < 0), -c.sign) << "symmetric";
+  }
 }
 
 TEST_F(ConceptTableTest, DocumentStrings) {

@@ -288,6 +288,12 @@ TEST_F(StartupTest, FrenchLoadsTheFrenchLibraryAndTexts) {
       << theApp.m_strHelpFilePath.GetString();
   EXPECT_EQ(names.size(), 34u);
   EXPECT_EQ(caption, "Nouveau");  // dialog 142 of the French library
+  // The French titles in dictionary order: the accents do not put "Propriété" first.
+  auto at = [&names](const char* title) { return std::find(names.begin(), names.end(), title) - names.begin(); };
+  EXPECT_LT(at("Préservation du patrimoine - comparaison avec un placement"), at("Projection de l'impôt sur les gains en capital"));
+  EXPECT_LT(at("Projection de l'impôt sur les gains en capital"), at("Propriété partagée"));
+  EXPECT_LT(at("Propriété partagée"), at("Rente assurée de bienfaisance"));
+  EXPECT_LT(at("Rente assurée de bienfaisance"), static_cast<long>(names.size()));
 }
 
 TEST_F(StartupTest, WithoutASwitchTheLocaleAndTheOutputSettingDecide) {
