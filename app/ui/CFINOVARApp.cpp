@@ -27,6 +27,7 @@
 #include "platform/MessageBox.h"
 #include "platform/win/Resources.h"
 #include "platform/qt/QtWindows.h"
+#include "platform/qt/ResourceLoader.h"
 #include "resources/resource.h"
 
 CFINOVARApp theApp;
@@ -104,8 +105,10 @@ BOOL CFINOVARApp::InitInstance() {
   ReleaseAll();
   RestoreConceptTableOrder();
 
-  // 1. Starting up; the splash window takes its owner line now and appears later.
+  // 1. Starting up; the splash window takes its owner line now and appears later. Every
+  // window and message box from here on speaks in the dialogs' font.
   g_bStartingUp = TRUE;
+  UseInterfaceFont();
   m_pSplash = std::make_unique<CFINOVARSplashWnd>();
 
   // 2. The command line.
@@ -328,6 +331,8 @@ int CFINOVARApp::RunChooser(const std::vector<CConceptDocTemplate*>& templates, 
 
 BOOL CFINOVARApp::PromptFileName(const FilePrompt& prompt, CString& name) {
   QFileDialog dialog(m_pMainFrame.get(), FromAnsi(prompt.title.ToStdString()));
+  // Qt's own dialog, not the desktop's: it takes the interface font like every other window.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(prompt.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(prompt.open && (prompt.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                                        : QFileDialog::AnyFile);

@@ -1,5 +1,6 @@
 #include "platform/qt/ResourceLoader.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -62,6 +63,19 @@ QFont DialogFont(const DialogTemplate& t) {
   font.setPointSize(t.fontSize > 0 ? t.fontSize : 8);
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
+}
+
+QFont InterfaceFont() {
+  DialogTemplate t;
+  t.fontFace = "MS Sans Serif";
+  t.fontSize = 8;
+  return DialogFont(t);
+}
+
+void UseInterfaceFont() {
+  // Without a class name Qt also drops the fonts the desktop theme gave single classes
+  // (menus, message boxes, tool tips).
+  QApplication::setFont(InterfaceFont());
 }
 
 DialogUnits DialogBaseUnits(const QFont& font) {

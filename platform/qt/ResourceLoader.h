@@ -33,6 +33,12 @@ inline constexpr const char* kCommandProperty = "finovarCommand";
 
 // The font a template names, with the stand-in families of the installation.
 QFont DialogFont(const DialogTemplate& t);
+// The interface font: the one every dialog of the resource scripts names ("MS Sans
+// Serif", 8 points), through its stand-in.
+QFont InterfaceFont();
+// Makes the interface font the application's, for every kind of widget: menus, message
+// boxes, tool tips and the file dialog then speak in the dialogs' font, not the desktop's.
+void UseInterfaceFont();
 struct DialogUnits {
   int baseX = 0;  // the average character width of the dialog font, in pixels
   int baseY = 0;  // its height

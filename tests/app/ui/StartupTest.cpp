@@ -1,11 +1,17 @@
 #include <QAction>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <filesystem>
@@ -391,6 +397,50 @@ TEST_F(StartupTest, TheMainFrameComesFromResource150) {
   });
   frame->FindKeyAction(57600)->trigger();
   EXPECT_TRUE(again);
+}
+
+// A font as the eye tells fonts apart.
+std::string Looks(const QFont& font) {
+  return QFontInfo(font).family().toStdString() + " " + std::to_string(QFontInfo(font).pointSizeF());
+}
+
+TEST_F(StartupTest, MenusBoxesTipsAndTheFileDialogSpeakInTheDialogsFont) {
+  Install();
+  std::string dialogFont;
+  OnChooser([&](CNewConceptDlg& dlg) {
+    dialogFont = Looks(dlg.Dialog()->font());
+    ASSERT_TRUE(Select(dlg, 9));
+    dlg.OkButton()->click();
+  });
+  ASSERT_TRUE(Start());
+  ASSERT_FALSE(dialogFont.empty());
+  CMainFrame* frame = theApp.GetMainFrame();
+  EXPECT_EQ(Looks(QApplication::font()), dialogFont);
+  EXPECT_EQ(Looks(frame->menuBar()->font()), dialogFont);
+  QAction* fileNew = frame->FindCommandAction(57600);
+  ASSERT_NE(fileNew, nullptr);
+  auto* fileMenu = qobject_cast<QMenu*>(fileNew->parent());
+  ASSERT_NE(fileMenu, nullptr);
+  EXPECT_EQ(Looks(fileMenu->font()), dialogFont);
+  EXPECT_EQ(Looks(QToolTip::font()), dialogFont);
+  QMessageBox box(QMessageBox::Warning, "FINOVAR", "text", QMessageBox::Ok, frame);
+  EXPECT_EQ(Looks(box.font()), dialogFont);
+  // File-Open's dialog: Qt's own, in the same font.
+  std::string fileDialogFont;
+  bool nativeDialog = true;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      fileDialogFont = Looks(dialog->font());
+      nativeDialog = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+      dialog->reject();
+    }
+  });
+  watch.start(10);
+  EXPECT_TRUE(frame->OnCommand(57601));
+  watch.stop();
+  EXPECT_EQ(fileDialogFont, dialogFont);
+  EXPECT_FALSE(nativeDialog);
 }
 
 }  // namespace
