@@ -251,6 +251,10 @@ BOOL CFINOVARApp::InitInstance() {
     return FALSE;
   }
   m_pMainWnd = m_pMainFrame.get();
+  // Where the user left it last time, else most of the screen; kept again when it closes.
+  m_pMainFrame->PlaceOnScreen(GetProfileString(kProfileUser, CMainFrame::kPlacementValue, ""));
+  m_pMainFrame->SetPlacementKeeper(
+      [this](const CString& placement) { WriteProfileString(kProfileUser, CMainFrame::kPlacementValue, placement); });
   m_pMainFrame->SetCommand(ID_FILE_NEW, {[this] { OnFileNew(); }, CMainFrame::Always, nullptr});
   m_pMainFrame->SetCommand(ID_FILE_OPEN, {[this] { OnFileOpen(); }, CMainFrame::Always, nullptr});
   m_pMainFrame->SetCommand(ID_APP_EXIT, {[this] { m_pMainFrame->close(); }, CMainFrame::Always, nullptr});

@@ -8,6 +8,9 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/CException.h"
 #include "platform/MessageBox.h"
 #include "platform/win/Resources.h"
@@ -16,6 +19,17 @@
 #include "resources/resource.h"
 
 namespace {
+
+// "left,top,width,height" with a size a window can have; nothing else.
+bool ParsePlacement(const char* text, QRect& out) {
+  if (text == nullptr) return false;
+  int x = 0, y = 0, w = 0, h = 0, end = 0;
+  if (std::sscanf(text, "%d,%d,%d,%d%n", &x, &y, &w, &h, &end) != 4 || text[end] != '\0') return false;
+  constexpr int kFar = 1 << 20;  // beyond any screen: a damaged value, not a placement
+  if (w <= 0 || h <= 0 || w > kFar || h > kFar || std::abs(x) > kFar || std::abs(y) > kFar) return false;
+  out = QRect(x, y, w, h);
+  return true;
+}
 
 // Every action of a widget tree that carries a command id.
 void Collect(QWidget* w, std::multimap<UINT, QAction*>& into) {
@@ -110,11 +124,32 @@ void CMainFrame::BuildWidgetsNow() {
 void CMainFrame::setVisible(bool visible) {
   if (visible) BuildWidgets();
   QMainWindow::setVisible(visible);
+  // Only a shown window has its frame: now the whole of it is fitted onto the screen.
+  if (visible) KeepOnScreen(this);
 }
 
 QLabel* CMainFrame::StatusText() const {
   BuildWidgets();
   return m_pStatusText;
+}
+
+CString CMainFrame::PlacementText() const {
+  const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+  CString text;
+  text.Format("%d,%d,%d,%d", r.x(), r.y(), r.width(), r.height());
+  return text;
+}
+
+void CMainFrame::PlaceOnScreen(const char* saved) {
+  QRect r;
+  if (ParsePlacement(saved, r)) {
+    // The screen may have shrunk or gone since: the frame comes back whole on one.
+    r = FitInto(r, WorkAreaAt(r.center()));
+  } else {
+    const QRect area = PrimaryWorkArea();
+    r = area.adjusted(area.width() / 16, area.height() / 16, -area.width() / 16, -area.height() / 16);
+  }
+  if (r.isValid()) setGeometry(r);
 }
 
 void CMainFrame::SetCommand(UINT id, Command command) {
@@ -162,6 +197,8 @@ void CMainFrame::UpdateCommandStates() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   event->accept();
+  // A frame never shown (the first chooser was cancelled) has no placement of its own.
+  if (isVisible() && m_keepPlacement) m_keepPlacement(PlacementText());
   // The splash window may still be up: closing the frame ends the program all the same.
   QApplication::quit();
 }

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+#include "platform/CString.h"
 #include "platform/win/ResourceFormats.h"
 #include "platform/WinTypes.h"
 
@@ -51,6 +52,17 @@ class CMainFrame : public QMainWindow {
   QAction* FindKeyAction(UINT id) const;
   QLabel* StatusText() const;
 
+  // Where the frame stands on the screen: its normal (not maximised) geometry as
+  // "left,top,width,height" in pixels, kept for the next start under this user value.
+  static constexpr const char* kPlacementValue = "WindowPlacement";
+  CString PlacementText() const;
+  // Places the frame as a kept placement says, fitted into the work area of its screen.
+  // Without one (the first start), or with a text that is none, the frame takes most of
+  // the primary screen's work area, centred.
+  void PlaceOnScreen(const char* saved);
+  // Given the placement when the frame closes after it was shown.
+  void SetPlacementKeeper(std::function<void(const CString&)> keep) { m_keepPlacement = std::move(keep); }
+
   void setVisible(bool visible) override;
 
  protected:
@@ -67,4 +79,5 @@ class CMainFrame : public QMainWindow {
   std::multimap<UINT, QAction*> m_actions;  // menu entries
   std::multimap<UINT, QAction*> m_keys;     // accelerator keys
   QLabel* m_pStatusText = nullptr;
+  std::function<void(const CString&)> m_keepPlacement;
 };

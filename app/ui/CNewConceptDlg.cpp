@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/ui/CFINOVARApp.h"
 #include "app/casedata/CInternalBridgeInfo.h"
@@ -93,11 +92,9 @@ int CNewConceptDlg::DoModal() {
   m_pList->setCurrentRow(0);
   if (atFirst) OnSelChange();
   m_pList->setFocus();
-  // Over the main window once it shows; at start-up, in the middle of the screen.
-  QWidget* over = m_pParent != nullptr && m_pParent->isVisible() ? m_pParent : nullptr;
-  const QRect area = over != nullptr ? over->geometry()
-                     : m_pDialog->screen() != nullptr ? m_pDialog->screen()->availableGeometry() : QRect();
-  if (area.isValid()) m_pDialog->move(area.center() - m_pDialog->rect().center());
+  // Over the main window once it shows; at start-up, in the middle of the screen; whole
+  // on the screen either way.
+  CenterWindow(m_pDialog, m_pParent);
   CNewConceptDlg* outer = g_pActive;
   g_pActive = this;
   const int result = m_pDialog->exec();

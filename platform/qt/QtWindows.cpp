@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -13,9 +14,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
@@ -303,6 +306,58 @@ HWND HandleFromWidget(const QWidget* widget) {
 }
 
 QWidget* ParentWidgetFor(HWND parent) { return WidgetFromHandle(parent); }
+
+QRect WorkAreaAt(const QPoint& point) {
+  QScreen* screen = QGuiApplication::screenAt(point);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+QRect PrimaryWorkArea() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+QRect FitInto(const QRect& wanted, const QRect& area) {
+  if (area.isEmpty()) return wanted;
+  QRect r(wanted.topLeft(), wanted.size().boundedTo(area.size()));
+  r.moveLeft(std::clamp(r.left(), area.left(), area.left() + area.width() - r.width()));
+  r.moveTop(std::clamp(r.top(), area.top(), area.top() + area.height() - r.height()));
+  return r;
+}
+
+namespace {
+// What the frame adds around a window's client area.
+QMargins FrameMargins(const QWidget* window) {
+  const QRect frame = window->frameGeometry(), client = window->geometry();
+  return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                  frame.bottom() - client.bottom());
+}
+}  // namespace
+
+void CenterWindow(QWidget* window, const QWidget* over) {
+  if (window == nullptr) return;
+  const bool onOwner = over != nullptr && over->isVisible();
+  const QRect target = onOwner ? over->frameGeometry() : PrimaryWorkArea();
+  // A window not shown yet has no frame: it will get one like its owner's.
+  QMargins margins = FrameMargins(window);
+  if (margins.isNull() && onOwner) margins = FrameMargins(over);
+  QRect r(QPoint(), window->geometry().size().grownBy(margins));
+  r.moveCenter(target.center());
+  r = FitInto(r, WorkAreaAt(target.center()));
+  // move() places the frame's corner.
+  window->move(r.topLeft());
+}
+
+void KeepOnScreen(QWidget* window) {
+  if (window == nullptr || !window->isVisible()) return;
+  // The window system sizes a maximised or full-screen window itself.
+  if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+  const QRect frame = window->frameGeometry();
+  const QRect fitted = FitInto(frame, WorkAreaAt(frame.center()));
+  if (fitted == frame) return;
+  window->setGeometry(fitted.marginsRemoved(FrameMargins(window)));
+}
 
 void InstallQtMessagePump() {
   static bool installed = false;

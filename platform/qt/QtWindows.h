@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <string>
 
@@ -20,6 +21,21 @@ QWidget* WidgetFromHandle(HWND hwnd);
 HWND HandleFromWidget(const QWidget* widget);
 // The widget that children of hwnd are placed in.
 QWidget* ParentWidgetFor(HWND parent);
+
+// Window placement on the screens' work areas (their geometry less panels and docks).
+// The work area of the screen under point; the primary screen's when none is there.
+QRect WorkAreaAt(const QPoint& point);
+QRect PrimaryWorkArea();
+// wanted made to fit into area: no larger than it, and moved inside it. An empty area
+// leaves wanted as it is.
+QRect FitInto(const QRect& wanted, const QRect& area);
+// Centres a top-level window over another while that one is shown, else on the work area
+// of the primary screen, and keeps it whole on the work area it falls on: a dialog over a
+// window near an edge of the screen still opens on the screen.
+void CenterWindow(QWidget* window, const QWidget* over);
+// Moves (and if need be shrinks) a shown top-level window so that its frame lies whole on
+// the work area of its screen.
+void KeepOnScreen(QWidget* window);
 
 // Posted messages are delivered by the Qt event loop (once a QApplication exists).
 void InstallQtMessagePump();

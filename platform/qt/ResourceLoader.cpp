@@ -103,8 +103,12 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, HWND parent) {
     container = dialog;
   }
   container->setFont(font);
-  container->setGeometry(child ? du.X(t.x) : 0, child ? du.Y(t.y) : 0, du.X(t.cx), du.Y(t.cy));
-  if (!child) container->setFixedSize(du.X(t.cx), du.Y(t.cy));
+  if (child) {
+    container->setGeometry(du.X(t.x), du.Y(t.y), du.X(t.cx), du.Y(t.cy));
+  } else {
+    // Sized only: a dialog nobody places opens centred over its owner and on the screen.
+    container->setFixedSize(du.X(t.cx), du.Y(t.cy));
+  }
   HWND hwnd = AttachWidget(container, t.className.empty() ? "#32770" : t.className, parent, 0, nullptr);
   if (!t.caption.empty()) SetWindowTextA(hwnd, t.caption.c_str());
   for (const DialogItem& item : t.items) {

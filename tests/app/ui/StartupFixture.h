@@ -13,9 +13,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QTimer>
 
 #include "app/ui/CFINOVARApp.h"
+#include "app/ui/CMainFrame.h"
 #include "app/ui/CNewConceptDlg.h"
 #include "app/core/ProductKey.h"
 #include "forms/stores/CRegKey.h"
@@ -76,6 +78,19 @@ class StartupTest : public ::testing::Test {
   int RunProgram(std::vector<std::string> args = {}) {
     SetArguments(std::move(args));
     return theApp.RunProgram();
+  }
+
+  // Starts and takes CI_CD (which the sample case passes) in the chooser, so that the
+  // frame shows; the frame, or null when it did not show.
+  CMainFrame* StartToTheFrame(std::function<void(CNewConceptDlg&)> alsoInChooser = {}) {
+    OnChooser([alsoInChooser](CNewConceptDlg& dlg) {
+      if (alsoInChooser) alsoInChooser(dlg);
+      for (int i = 0; i < dlg.List()->count() && dlg.m_nConceptIndex != 9; ++i) dlg.List()->setCurrentRow(i);
+      dlg.OkButton()->click();
+    });
+    if (!Start()) return nullptr;
+    CMainFrame* frame = theApp.GetMainFrame();
+    return frame != nullptr && frame->isVisible() ? frame : nullptr;
   }
 
   std::vector<std::string> BoxTexts() const {

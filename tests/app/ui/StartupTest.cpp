@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
@@ -28,6 +30,11 @@
 #include "platform/Cp1252.h"
 #include "platform/win/Resources.h"
 #include "tests/app/ui/StartupFixture.h"
+
+// Rectangles in failure messages as a reader writes them.
+void PrintTo(const QRect& r, std::ostream* os) {
+  *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
 
 namespace {
 
@@ -397,6 +404,105 @@ TEST_F(StartupTest, TheMainFrameComesFromResource150) {
   });
   frame->FindKeyAction(57600)->trigger();
   EXPECT_TRUE(again);
+}
+
+// The user value that keeps the frame's placement; empty when there is none.
+std::string KeptPlacement() {
+  CRegKey k(HKEY_CURRENT_USER, kProductKeyPath, KEY_READ);
+  CString value;
+  const bool found = k.QueryValue(CMainFrame::kPlacementValue, value) != FALSE;
+  k.Close();
+  return found ? value.ToStdString() : std::string();
+}
+
+TEST_F(StartupTest, TheFrameOpensWholeOnTheScreenAtItsKeptPlacement) {
+  Install();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_GE(area.width(), 640);
+  ASSERT_GE(area.height(), 480);
+  const QRect mostOfIt = area.adjusted(area.width() / 16, area.height() / 16, -area.width() / 16, -area.height() / 16);
+  // The frame's client area, given what the window frame adds around it.
+  struct Case { const char* kept; std::function<QRect(QMargins)> expected; };
+  const Case cases[] = {
+      {nullptr, [&](QMargins) { return mostOfIt; }},  // the first start
+      {"100,80,500,400", [](QMargins) { return QRect(100, 80, 500, 400); }},
+      // Off the screen (a screen since gone): brought back whole, its size kept.
+      {"5000,5000,640,480",
+       [&](QMargins m) { return QRect(area.right() - m.right() - 639, area.bottom() - m.bottom() - 479, 640, 480); }},
+      {"-300,-200,500,400", [&](QMargins m) { return QRect(area.left() + m.left(), area.top() + m.top(), 500, 400); }},
+      // Larger than the screen: the whole work area.
+      {"-300,-200,30000,20000", [&](QMargins m) { return area.marginsRemoved(m); }},
+      // Not a placement: as the first start.
+      {"garbage", [&](QMargins) { return mostOfIt; }},
+      {"10,20,0,300", [&](QMargins) { return mostOfIt; }},
+      {"1,2,3", [&](QMargins) { return mostOfIt; }},
+      {"1,2,3,4,5", [&](QMargins) { return mostOfIt; }},
+      {"", [&](QMargins) { return mostOfIt; }},
+  };
+  for (const Case& c : cases) {
+    const char* what = c.kept != nullptr ? c.kept : "(none)";
+    if (c.kept != nullptr) SetUser(CMainFrame::kPlacementValue, c.kept);
+    CMainFrame* frame = StartToTheFrame();
+    ASSERT_NE(frame, nullptr) << what;
+    QApplication::processEvents();  // the window system's word on the geometry
+    const QRect client = frame->geometry(), outer = frame->frameGeometry();
+    const QMargins margins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                           outer.bottom() - client.bottom());
+    EXPECT_EQ(client, c.expected(margins)) << what;
+    EXPECT_TRUE(area.contains(outer)) << what;
+    theApp.ExitInstance();
+  }
+}
+
+TEST_F(StartupTest, TheFrameKeepsItsPlacementForTheNextStart) {
+  Install();
+  EXPECT_EQ(KeptPlacement(), "");
+  // Moved and sized by the user, then closed: kept.
+  CMainFrame* frame = StartToTheFrame();
+  ASSERT_NE(frame, nullptr);
+  frame->setGeometry(40, 30, 600, 450);
+  QApplication::processEvents();
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(KeptPlacement(), "40,30,600,450");
+  theApp.ExitInstance();
+  // Closed maximised: the placement it goes back to is kept, not the whole screen.
+  frame = StartToTheFrame();
+  ASSERT_NE(frame, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(frame->geometry(), QRect(40, 30, 600, 450));
+  frame->showMaximized();
+  QApplication::processEvents();
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(KeptPlacement(), "40,30,600,450");
+}
+
+TEST_F(StartupTest, TheChooserOpensOverTheFrameAndWholeOnTheScreen) {
+  Install();
+  struct Case { const char* kept; bool centred; };
+  // The frame as most of the screen, and a small frame in the screen's bottom-right corner.
+  for (Case c : {Case{nullptr, true}, Case{"5000,5000,320,200", false}}) {
+    if (c.kept != nullptr) SetUser(CMainFrame::kPlacementValue, c.kept);
+    QRect atStart;
+    CMainFrame* frame = StartToTheFrame([&](CNewConceptDlg& dlg) { atStart = dlg.Dialog()->frameGeometry(); });
+    ASSERT_NE(frame, nullptr);
+    const QRect area = frame->screen()->availableGeometry();
+    // At start-up, before the frame shows: in the middle of the screen (less the few
+    // pixels of a window frame it could not know of before it was shown).
+    EXPECT_LE((atStart.center() - area.center()).manhattanLength(), 8) << atStart.x() << "," << atStart.y();
+    // Ctrl+N later: over the frame, as far as the screen allows.
+    QRect later;
+    OnChooser([&](CNewConceptDlg& dlg) {
+      later = dlg.Dialog()->frameGeometry();
+      dlg.CancelButton()->click();
+    });
+    frame->FindKeyAction(57600)->trigger();
+    ASSERT_TRUE(later.isValid());
+    EXPECT_TRUE(area.contains(later)) << later.x() << "," << later.y() << " " << later.width() << "x" << later.height();
+    if (c.centred) {
+      EXPECT_LE((later.center() - frame->frameGeometry().center()).manhattanLength(), 1);
+    }
+    theApp.ExitInstance();
+  }
 }
 
 // A font as the eye tells fonts apart.
