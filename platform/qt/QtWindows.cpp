@@ -337,6 +337,7 @@ QMargins FrameMargins(const QWidget* window) {
 
 void CenterWindow(QWidget* window, const QWidget* over) {
   if (window == nullptr) return;
+  if (over != nullptr) over = over->window();
   const bool onOwner = over != nullptr && over->isVisible();
   const QRect target = onOwner ? over->frameGeometry() : PrimaryWorkArea();
   // A window not shown yet has no frame: it will get one like its owner's.

@@ -36,6 +36,17 @@ QString PromptTip(UINT command) {
   return nl >= 0 ? prompt.mid(nl + 1) : prompt;
 }
 
+// A top-level dialog of a template. One that nobody placed opens centred over its owner
+// and whole on the screen (the toolkit's own placement lets its frame hang over the edge).
+class TemplateDialog : public QDialog {
+ public:
+  using QDialog::QDialog;
+  void setVisible(bool visible) override {
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Moved)) CenterWindow(this, parentWidget());
+    QDialog::setVisible(visible);
+  }
+};
+
 QAction* CommandAction(const QString& text, UINT command, QObject* parent, const CommandHandler& handler) {
   auto* action = new QAction(text, parent);
   action->setProperty(kCommandProperty, command);
@@ -98,7 +109,7 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, HWND parent) {
   if (child) {
     container = new QWidget(ParentWidgetFor(parent));
   } else {
-    auto* dialog = new QDialog(ParentWidgetFor(parent));
+    auto* dialog = new TemplateDialog(ParentWidgetFor(parent));
     dialog->setWindowTitle(FromAnsi(t.caption));
     container = dialog;
   }
@@ -106,7 +117,7 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, HWND parent) {
   if (child) {
     container->setGeometry(du.X(t.x), du.Y(t.y), du.X(t.cx), du.Y(t.cy));
   } else {
-    // Sized only: a dialog nobody places opens centred over its owner and on the screen.
+    // Sized only: placed when it is shown, unless its caller places it first.
     container->setFixedSize(du.X(t.cx), du.Y(t.cy));
   }
   HWND hwnd = AttachWidget(container, t.className.empty() ? "#32770" : t.className, parent, 0, nullptr);

@@ -3,10 +3,12 @@
 // kept in the build tree (test-artifacts/form110.png) for a person to look at.
 #include <QDir>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
 #include <cstdlib>
 #include <cstring>
@@ -209,6 +211,34 @@ TEST_F(ResourceLoaderTest, ShellDialogsAreTopLevelWithTheirCaptionsAndPlaceholde
   EXPECT_EQ(GetClassName(GetDlgItem(chart, 1115)), "{608E8B11-3690-11D1-8FD4-00AA00BD091C}");
   DestroyWindow(chart);
   EXPECT_EQ(CreateDialogFromResource(library, 9999, dialog.GetSafeHwnd()), nullptr);
+}
+
+TEST_F(ResourceLoaderTest, ADialogNobodyPlacesOpensOverItsOwnerAndOnTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case { QRect owner; bool centred; };
+  const Case cases[] = {
+      {QRect(area.center() - QPoint(200, 150), QSize(400, 300)), true},
+      // In the screen's bottom-right corner: the dialog cannot be centred over it.
+      {QRect(area.right() - 150, area.bottom() - 100, 150, 100), false},
+  };
+  for (const Case& c : cases) {
+    QWidget owner;
+    HWND ownerHandle = AttachWidget(&owner, "#32770", nullptr, 0, nullptr);
+    owner.setGeometry(c.owner);
+    owner.show();
+    QApplication::processEvents();
+    HWND chooser = CreateDialogFromResource(library, 142, ownerHandle);
+    ASSERT_NE(chooser, nullptr);
+    QWidget* w = WidgetFromHandle(chooser);
+    w->show();
+    QApplication::processEvents();
+    const QRect placed = w->frameGeometry();
+    EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height() << " in " << area.width() << "x" << area.height();
+    if (c.centred) {
+      EXPECT_LE((placed.center() - owner.frameGeometry().center()).manhattanLength(), 8) << placed.x() << "," << placed.y();
+    }
+    DestroyWindow(chooser);
+  }
 }
 
 TEST_F(ResourceLoaderTest, MenusShowShortcutTextsButOnlyTheAcceleratorTableBindsKeys) {
