@@ -164,7 +164,8 @@ BOOL CFINOVARApp::InitInstance() {
   // leaves it damaged, and the start ends there rather than run on empty texts.
   m_pIdstApp = LoadSection("IDST_APP", ui);
   if (m_pIdstApp == nullptr) return FALSE;
-  m_pSplash->Create(SplashText(m_pSplash->GetOwnerLine(), AppText(1), AppText(5), AppText(4), AppText(6)));
+  m_pSplash->Create(SplashText(m_pSplash->GetOwnerLine(), AppText(1), AppText(5), AppText(4), AppText(6)),
+                    ui == CStringTableFile::kFrench);
 
   // 8. Messages and Windows texts follow the interface; report texts follow the output
   // language unless the command line named a language.

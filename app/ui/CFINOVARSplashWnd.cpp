@@ -15,14 +15,14 @@ CFINOVARSplashWnd::CFINOVARSplashWnd()
   setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-QPixmap CFINOVARSplashWnd::ProgramPicture() {
+QPixmap CFINOVARSplashWnd::ProgramPicture(bool frenchInterface) {
   // The program's own picture, not the resource library's: the window is built before any
   // library is loaded. The build drew it; fromImage copies the pixels out of the program.
-  return QPixmap::fromImage(SplashPicture::Built());
+  return QPixmap::fromImage(SplashPicture::Built(frenchInterface));
 }
 
-BOOL CFINOVARSplashWnd::Create(const CString& text) {
-  m_picture = ProgramPicture();
+BOOL CFINOVARSplashWnd::Create(const CString& text, bool frenchInterface) {
+  m_picture = ProgramPicture(frenchInterface);
   m_text = FromAnsi(text.ToStdString());
   setFixedSize(m_picture.size());
   if (QScreen* screen = QGuiApplication::primaryScreen())

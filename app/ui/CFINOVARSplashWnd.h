@@ -16,13 +16,14 @@ class CFINOVARSplashWnd : public QWidget {
   // Takes the owner line now; the window appears with Create.
   CFINOVARSplashWnd();
 
-  // Shows the picture centred on the screen with the text (Windows-1252) drawn over it,
-  // and closes itself after its time.
-  BOOL Create(const CString& text);
-  static QPixmap ProgramPicture();
+  // Shows the picture in the interface language centred on the screen with the text
+  // (Windows-1252) drawn over it, and closes itself after its time.
+  BOOL Create(const CString& text, bool frenchInterface = false);
+  static QPixmap ProgramPicture(bool frenchInterface = false);
 
   const CString& GetOwnerLine() const { return m_strOwnerLine; }
   const QString& Text() const { return m_text; }
+  const QPixmap& Picture() const { return m_picture; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -10,11 +10,18 @@ namespace SplashPicture {
 constexpr int kWidth = 420;
 constexpr int kHeight = 300;
 constexpr int kTextTop = 235;  // the text sits in the picture below this line
+// The band of the tag line under the product name, the one part that speaks a language.
+constexpr int kTagTop = 150;
+constexpr int kTagHeight = 40;
 
-// The picture as the build drew it: kWidth x kHeight opaque pixels, 0xffRRGGBB, row by row.
+// The picture as the build drew it: kWidth x kHeight opaque pixels, 0xffRRGGBB, row by row,
+// with the English tag line.
 extern const std::uint32_t kPixels[kWidth * kHeight];
+// The rows kTagTop .. kTagTop + kTagHeight - 1 of the same picture with the French tag line.
+extern const std::uint32_t kFrenchTagPixels[kWidth * kTagHeight];
 
-// kPixels as an image (shares the data, never copies it).
-QImage Built();
+// The picture in the interface language: the English one shares kPixels, never copies it;
+// the French one is a copy with the French band.
+QImage Built(bool french = false);
 
 }  // namespace SplashPicture

@@ -79,6 +79,7 @@ TEST_F(StartupTest, PlainStartReachesTheChooserWithTheConceptsByTitle) {
   // the light band (240, 240, 232) below line 235, the white product name across the sky.
   const QImage picture = CFINOVARSplashWnd::ProgramPicture().toImage();
   ASSERT_EQ(picture.size(), QSize(420, 300));
+  EXPECT_EQ(theApp.GetSplash()->Picture().toImage(), picture);  // the English one
   EXPECT_EQ(picture.pixelColor(0, 0), QColor(0, 0, 128));
   EXPECT_EQ(picture.pixelColor(10, 290), QColor(240, 240, 232));
   int white = 0;
@@ -307,6 +308,22 @@ TEST_F(StartupTest, FrenchLoadsTheFrenchLibraryAndTexts) {
   EXPECT_LT(at("Projection de l'impôt sur les gains en capital"), at("Propriété partagée"));
   EXPECT_LT(at("Propriété partagée"), at("Rente assurée de bienfaisance"));
   EXPECT_LT(at("Rente assurée de bienfaisance"), static_cast<long>(names.size()));
+  // The splash picture carries the French tag line: the English picture but for its band.
+  ASSERT_NE(theApp.GetSplash(), nullptr);
+  const QImage shown = theApp.GetSplash()->Picture().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage english = CFINOVARSplashWnd::ProgramPicture().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), english.size());
+  int inTheBand = 0, elsewhere = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) != english.pixel(x, y))
+        ++(y >= SplashPicture::kTagTop && y < SplashPicture::kTagTop + SplashPicture::kTagHeight ? inTheBand : elsewhere);
+  EXPECT_GT(inTheBand, 100);
+  EXPECT_EQ(elsewhere, 0);
+  // Left in the build tree for a person to read.
+  const char* build = std::getenv("FINOVAR_BUILD_DIR");
+  fs::create_directories(fs::path(build ? build : ".") / "test-artifacts");
+  theApp.GetSplash()->grab().save(QString::fromStdString((fs::path(build ? build : ".") / "test-artifacts" / "splash-fr.png").string()));
 }
 
 TEST_F(StartupTest, WithoutASwitchTheLocaleAndTheOutputSettingDecide) {
