@@ -197,7 +197,7 @@ void CMainFrame::UpdateCommandStates() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   event->accept();
-  // A frame never shown (the first chooser was cancelled) has no placement of its own.
+  // A frame that never showed has no placement of its own to keep.
   if (isVisible() && m_keepPlacement) m_keepPlacement(PlacementText());
   // The splash window may still be up: closing the frame ends the program all the same.
   QApplication::quit();
