@@ -29,13 +29,12 @@ CDocTextFile::CDocTextFile(const char* name, int languageSelector) : m_nLanguage
   spec.SetParts(0, nullptr, name, "CTW", TRUE);
   const char* path = spec.GetFullPath();
   std::string host = MapPathToHost(path != nullptr ? path : "");
-  if (!host.empty()) m_pFile = std::fopen(host.c_str(), "rb");
+  if (!host.empty()) m_pFile.reset(std::fopen(host.c_str(), "rb"));
   BYTE count[2];
   if (m_pFile != nullptr && std::fread(count, 1, 2, m_pFile) == 2) {
     m_nKeyCount = Word(count);
   } else {
-    if (m_pFile != nullptr) std::fclose(m_pFile);
-    m_pFile = nullptr;
+    m_pFile.reset();
     char message[512];
     std::snprintf(message, sizeof message,
                   "The documentation file %.300s cannot be read. Illustrations will be printed without "
@@ -45,9 +44,7 @@ CDocTextFile::CDocTextFile(const char* name, int languageSelector) : m_nLanguage
   }
 }
 
-CDocTextFile::~CDocTextFile() {
-  if (m_pFile != nullptr) std::fclose(m_pFile);
-}
+CDocTextFile::~CDocTextFile() = default;
 
 BOOL CDocTextFile::FindKey(const char* key) {
   if (m_pFile == nullptr || key == nullptr) return FALSE;  // reported once, when opened

@@ -13,6 +13,7 @@
 
 #include "forms/output/IParagraphTarget.h"
 #include "platform/WinTypes.h"
+#include "platform/StdioStream.h"
 
 class CDocTextFile {
  public:
@@ -53,7 +54,7 @@ class CDocTextFile {
 
   int m_nLanguageSelector;
   WORD m_nKeyCount = 0;
-  std::FILE* m_pFile = nullptr;
+  StdioStream m_pFile;
   BYTE m_record[kRecordBytes] = {};
   std::unique_ptr<BYTE[]> m_pText;
   int m_nTextLength = 0;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "forms/stores/InstalledData.h"
 #include "forms/stores/StoreInput.h"
@@ -39,7 +40,7 @@ CIndexedFile::CIndexedFile(const char* fileName, int recordSize, const char* kin
   if (!host.empty() && host != shown) shown += " (" + host + ")";
   m_strFileName = shown.c_str();
   std::string failure;
-  std::FILE* file = host.empty() ? nullptr : std::fopen(host.c_str(), "rb");
+  StdioStream file(host.empty() ? nullptr : std::fopen(host.c_str(), "rb"));
   if (file == nullptr) {
     int err = host.empty() ? ENOENT : errno;
     m_strError = (std::string("The ") + kind + " " + shown + " cannot be opened: " + std::strerror(err) + ".").c_str();
@@ -56,7 +57,6 @@ CIndexedFile::CIndexedFile(const char* fileName, int recordSize, const char* kin
       for (int k = 0; k < offsets; ++k) r.offsets.push_back(store::Dword(record.data() + kNameSize + 4 * k));
     }
   } catch (const CStoreDamage& damage) {
-    std::fclose(file);
     m_index.clear();
     m_strError = (std::string("The ") + kind + " " + shown + " is damaged: it is shorter than its index says (" +
                   damage.problem + ").").c_str();
@@ -64,7 +64,7 @@ CIndexedFile::CIndexedFile(const char* fileName, int recordSize, const char* kin
     std::fprintf(stderr, "FINOVAR: %s [%s]\n", m_strError.GetString(), m_strErrorDetail.c_str());
     return;
   }
-  m_pFile = file;
+  m_pFile = std::move(file);
   m_nEntries = static_cast<int>(m_index.size());
   m_cache.resize(m_index.size());
 }
@@ -72,7 +72,6 @@ CIndexedFile::CIndexedFile(const char* fileName, int recordSize, const char* kin
 CIndexedFile::~CIndexedFile() {
   // The cached entries belong to the store: unloading everything is part of closing it.
   m_cache.clear();
-  if (m_pFile) std::fclose(m_pFile);
 }
 
 CStoreEntry* CIndexedFile::GetEntry(int index) const {

@@ -17,6 +17,7 @@
 
 #include "forms/stores/CStoreEntry.h"
 #include "platform/CString.h"
+#include "platform/StdioStream.h"
 
 class CIndexedFile {
  public:
@@ -52,7 +53,7 @@ class CIndexedFile {
   // detail kept for GetErrorDetail and logged.
   void ReportDamage(const char* entryName, const std::string& problem, const std::string& detail = {});
 
-  std::FILE* m_pFile = nullptr;
+  StdioStream m_pFile;
   int m_nEntries = 0;
   std::vector<std::unique_ptr<CStoreEntry>> m_cache;
 
