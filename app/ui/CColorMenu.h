@@ -7,12 +7,7 @@
 
 #include "platform/qt/ResourceLoader.h"
 #include "platform/win/WinUser.h"
-
-enum : UINT {
-  ID_COLOR_BLACK = 32803, ID_COLOR_MAROON, ID_COLOR_GREEN, ID_COLOR_OLIVE, ID_COLOR_NAVY, ID_COLOR_PURPLE,
-  ID_COLOR_TEAL, ID_COLOR_GRAY, ID_COLOR_SILVER, ID_COLOR_RED, ID_COLOR_LIME, ID_COLOR_YELLOW, ID_COLOR_BLUE,
-  ID_COLOR_FUCHSIA, ID_COLOR_AQUA, ID_COLOR_WHITE, ID_COLOR_AUTOMATIC,  // 32819
-};
+#include "resources/resource.h"
 
 class CColorMenu : public QMenu {
  public:

@@ -18,13 +18,13 @@ class QTextBlock;
 class QTextCharFormat;
 class QToolBar;
 
-class CRemarksView : public QTextEdit {
+class CAgentCommentView : public QTextEdit {
  public:
   enum WordWrapType { WrapNone = 0, WrapToWindow = 1, WrapToTargetDevice = 2 };
   // The default font as the settings give it now; asked again after the Fonts command.
   using FontSource = std::function<RemarksFont()>;
 
-  explicit CRemarksView(FontSource defaultFont, QWidget* parent = nullptr);
+  explicit CAgentCommentView(FontSource defaultFont, QWidget* parent = nullptr);
 
   // Wraps to the target device, takes the default character format and from then on
   // reports every change of the text (typing, deleting, formatting).

@@ -1,4 +1,4 @@
-#include "app/ui/CRemarksView.h"
+#include "app/ui/CAgentCommentView.h"
 
 #include <QFontDialog>
 #include <QTextBlock>
@@ -43,23 +43,23 @@ bool IsBulleted(const QTextBlock& block) {
 }
 }  // namespace
 
-CRemarksView::CRemarksView(FontSource defaultFont, QWidget* parent)
+CAgentCommentView::CAgentCommentView(FontSource defaultFont, QWidget* parent)
     : QTextEdit(parent), m_defaultFont(std::move(defaultFont)) {
   setAcceptRichText(true);
   connect(document(), &QTextDocument::contentsChanged, this, [this] { OnContentsChanged(); });
 }
 
-void CRemarksView::OnInitialUpdate() {
+void CAgentCommentView::OnInitialUpdate() {
   SetWordWrap(WrapToTargetDevice);
   SetDefaultCharFormat();
   m_bNotify = true;
 }
 
-void CRemarksView::OnContentsChanged() {
+void CAgentCommentView::OnContentsChanged() {
   if (m_bNotify && m_onChange) m_onChange();
 }
 
-void CRemarksView::SetDefaultCharFormat() {
+void CAgentCommentView::SetDefaultCharFormat() {
   const RemarksFont settings = m_defaultFont ? m_defaultFont() : RemarksFont();
   QFont font(FromAnsi(settings.faceName));
   font.setPointSizeF(settings.heightTwips / 20.0);
@@ -70,7 +70,7 @@ void CRemarksView::SetDefaultCharFormat() {
   m_bNotify = notify;
 }
 
-void CRemarksView::SetWordWrap(int type) {
+void CAgentCommentView::SetWordWrap(int type) {
   m_nWordWrap = type;
   if (type == WrapNone) {
     setLineWrapMode(NoWrap);
@@ -82,14 +82,14 @@ void CRemarksView::SetWordWrap(int type) {
   }
 }
 
-void CRemarksView::SetTargetWidthTwips(int twips) {
+void CAgentCommentView::SetTargetWidthTwips(int twips) {
   m_nTargetWidth = twips > 0 ? twips : kTwipsPerInch;
   if (m_nWordWrap == WrapToTargetDevice) SetWordWrap(m_nWordWrap);
 }
 
-qreal CRemarksView::TwipsToUnits(int twips) const { return static_cast<qreal>(twips) * logicalDpiX() / kTwipsPerInch; }
+qreal CAgentCommentView::TwipsToUnits(int twips) const { return static_cast<qreal>(twips) * logicalDpiX() / kTwipsPerInch; }
 
-int CRemarksView::UnitsToTwips(qreal units) const {
+int CAgentCommentView::UnitsToTwips(qreal units) const {
   const double twips = units * kTwipsPerInch / logicalDpiX();
   const double rounded = twips >= 0 ? std::floor(twips + 0.5) : std::ceil(twips - 0.5);
   if (!std::isfinite(rounded)) return 0;
@@ -99,7 +99,7 @@ int CRemarksView::UnitsToTwips(qreal units) const {
 }
 
 template <class Visit>
-void CRemarksView::ForEachSelectedBlock(Visit visit) const {
+void CAgentCommentView::ForEachSelectedBlock(Visit visit) const {
   const QTextCursor c = textCursor();
   const QTextBlock last = document()->findBlock(c.selectionEnd());
   for (QTextBlock b = document()->findBlock(c.selectionStart()); b.isValid(); b = b.next()) {
@@ -108,7 +108,7 @@ void CRemarksView::ForEachSelectedBlock(Visit visit) const {
   }
 }
 
-ParaFormat CRemarksView::GetParaFormatSelection() const {
+ParaFormat CAgentCommentView::GetParaFormatSelection() const {
   ParaFormat pf;
   bool first = true;
   bool bullets = true;
@@ -141,7 +141,7 @@ ParaFormat CRemarksView::GetParaFormatSelection() const {
   return pf;
 }
 
-void CRemarksView::SetParaFormat(const ParaFormat& pf) {
+void CAgentCommentView::SetParaFormat(const ParaFormat& pf) {
   QTextCursor edit(document());
   edit.beginEditBlock();
   ForEachSelectedBlock([&](const QTextBlock& b) {
@@ -167,9 +167,9 @@ void CRemarksView::SetParaFormat(const ParaFormat& pf) {
   edit.endEditBlock();
 }
 
-bool CRemarksView::CanFormat() const { return isEnabled() && !isReadOnly(); }
+bool CAgentCommentView::CanFormat() const { return isEnabled() && !isReadOnly(); }
 
-bool CRemarksView::SelectionHas(const std::function<bool(const QTextCharFormat&)>& test) const {
+bool CAgentCommentView::SelectionHas(const std::function<bool(const QTextCharFormat&)>& test) const {
   const QTextCursor c = textCursor();
   if (!c.hasSelection()) return test(currentCharFormat());
   const int start = c.selectionStart(), end = c.selectionEnd();
@@ -184,47 +184,47 @@ bool CRemarksView::SelectionHas(const std::function<bool(const QTextCharFormat&)
   return all;
 }
 
-bool CRemarksView::IsCharBold() const {
+bool CAgentCommentView::IsCharBold() const {
   return SelectionHas([](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; });
 }
-bool CRemarksView::IsCharItalic() const {
+bool CAgentCommentView::IsCharItalic() const {
   return SelectionHas([](const QTextCharFormat& f) { return f.fontItalic(); });
 }
-bool CRemarksView::IsCharUnderline() const {
+bool CAgentCommentView::IsCharUnderline() const {
   return SelectionHas([](const QTextCharFormat& f) { return f.fontUnderline(); });
 }
 
-void CRemarksView::OnCharBold() {
+void CAgentCommentView::OnCharBold() {
   QTextCharFormat f;
   f.setFontWeight(IsCharBold() ? QFont::Normal : QFont::Bold);
   mergeCurrentCharFormat(f);
 }
-void CRemarksView::OnCharItalic() {
+void CAgentCommentView::OnCharItalic() {
   QTextCharFormat f;
   f.setFontItalic(!IsCharItalic());
   mergeCurrentCharFormat(f);
 }
-void CRemarksView::OnCharUnderline() {
+void CAgentCommentView::OnCharUnderline() {
   QTextCharFormat f;
   f.setFontUnderline(!IsCharUnderline());
   mergeCurrentCharFormat(f);
 }
 
-void CRemarksView::OnParaAlign(Qt::Alignment alignment) {
+void CAgentCommentView::OnParaAlign(Qt::Alignment alignment) {
   ParaFormat pf;
   pf.dwMask = PFM_ALIGNMENT;
   pf.wAlignment = AlignmentCode(alignment);
   SetParaFormat(pf);
 }
 
-bool CRemarksView::IsParaAlign(Qt::Alignment alignment) const {
+bool CAgentCommentView::IsParaAlign(Qt::Alignment alignment) const {
   const ParaFormat pf = GetParaFormatSelection();
   return (pf.dwMask & PFM_ALIGNMENT) && pf.wAlignment == AlignmentCode(alignment);
 }
 
-bool CRemarksView::IsBullet() const { return GetParaFormatSelection().wNumbering == PFN_BULLET; }
+bool CAgentCommentView::IsBullet() const { return GetParaFormatSelection().wNumbering == PFN_BULLET; }
 
-void CRemarksView::OnBullet() {
+void CAgentCommentView::OnBullet() {
   QTextCursor c = textCursor();
   c.beginEditBlock();
   if (IsBullet()) {
@@ -240,7 +240,7 @@ void CRemarksView::OnBullet() {
   c.endEditBlock();
 }
 
-void CRemarksView::OnColorPick(UINT id) {
+void CAgentCommentView::OnColorPick(UINT id) {
   if (id == ID_COLOR_AUTOMATIC) {
     OnColorDefault();
     return;
@@ -251,7 +251,7 @@ void CRemarksView::OnColorPick(UINT id) {
   mergeCurrentCharFormat(f);
 }
 
-void CRemarksView::OnColorDefault() {
+void CAgentCommentView::OnColorDefault() {
   // The automatic colour is no colour of the text's own: the window's text colour shows.
   QTextCursor c = textCursor();
   if (!c.hasSelection()) {
@@ -281,19 +281,19 @@ void CRemarksView::OnColorDefault() {
   edit.endEditBlock();
 }
 
-void CRemarksView::OnFormatParagraph() {
+void CAgentCommentView::OnFormatParagraph() {
   CParaFormatDlg dlg(GetParaFormatSelection(), m_nWordWrap, this);
   if (dlg.DoModal() != IDOK) return;
   SetParaFormat(dlg.m_pf);
 }
 
-void CRemarksView::OnFormatTabs() {
+void CAgentCommentView::OnFormatTabs() {
   CFormatTabDlg dlg(GetParaFormatSelection(), this);
   if (dlg.DoModal() != IDOK) return;
   SetParaFormat(dlg.m_pf);
 }
 
-void CRemarksView::OnFormatFont() {
+void CAgentCommentView::OnFormatFont() {
   QFontDialog dlg(currentCharFormat().font(), this);
   dlg.setOption(QFontDialog::DontUseNativeDialog);
   if (dlg.exec() != QDialog::Accepted) return;
@@ -302,7 +302,7 @@ void CRemarksView::OnFormatFont() {
   mergeCurrentCharFormat(f);
 }
 
-std::vector<std::pair<UINT, CMainFrame::Command>> CRemarksView::Commands() {
+std::vector<std::pair<UINT, CMainFrame::Command>> CAgentCommentView::Commands() {
   const auto can = [this] { return CanFormat(); };
   std::vector<std::pair<UINT, CMainFrame::Command>> commands = {
       {ID_CHAR_BOLD, {[this] { OnCharBold(); }, can, [this] { return IsCharBold(); }}},

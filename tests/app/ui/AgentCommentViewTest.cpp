@@ -21,7 +21,7 @@
 #include <set>
 
 #include "app/ui/CColorMenu.h"
-#include "app/ui/CRemarksView.h"
+#include "app/ui/CAgentCommentView.h"
 #include "app/ui/RemarksDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/QtWindows.h"
@@ -76,14 +76,14 @@ class RemarksTest : public ::testing::Test {
     return dir + "/" + name;
   }
 
-  static std::unique_ptr<CRemarksView> NewView(int sizeTenths = 100) {
-    auto view = std::make_unique<CRemarksView>([sizeTenths] { return RemarksFontFromSettings(sizeTenths, "Arial"); });
+  static std::unique_ptr<CAgentCommentView> NewView(int sizeTenths = 100) {
+    auto view = std::make_unique<CAgentCommentView>([sizeTenths] { return RemarksFontFromSettings(sizeTenths, "Arial"); });
     view->resize(640, 360);
     view->OnInitialUpdate();
     return view;
   }
 
-  static void Select(CRemarksView& view, int from, int to) {
+  static void Select(CAgentCommentView& view, int from, int to) {
     QTextCursor c(view.document());
     c.setPosition(from);
     c.setPosition(to, QTextCursor::KeepAnchor);
@@ -107,7 +107,7 @@ TEST_F(RemarksTest, ParagraphDialogShowsTheSelectionsIndentsInInches) {
   ParaFormat pf;
   pf.dwMask = PFM_STARTINDENT | PFM_OFFSET | PFM_RIGHTINDENT | PFM_ALIGNMENT;
   pf.dxStartIndent = 1440, pf.dxOffset = 720, pf.dxRightIndent = 0, pf.wAlignment = PFA_CENTER;
-  for (int wrap : {CRemarksView::WrapToTargetDevice, CRemarksView::WrapNone}) {
+  for (int wrap : {CAgentCommentView::WrapToTargetDevice, CAgentCommentView::WrapNone}) {
     CParaFormatDlg dlg(pf, wrap, nullptr);
     EXPECT_TRUE(WhileOpen<CParaFormatDlg>([&] { dlg.DoModal(); }, [&](CParaFormatDlg& d) {
       EXPECT_EQ(d.Dialog()->windowTitle(), "Paragraph");
@@ -121,7 +121,7 @@ TEST_F(RemarksTest, ParagraphDialogShowsTheSelectionsIndentsInInches) {
       EXPECT_EQ(d.Alignment()->itemText(2), "Center");
       EXPECT_EQ(d.Alignment()->currentIndex(), 2);
       // Text that does not wrap has no alignment to choose.
-      const bool wraps = wrap != CRemarksView::WrapNone;
+      const bool wraps = wrap != CAgentCommentView::WrapNone;
       EXPECT_EQ(d.Alignment()->isEnabled(), wraps);
       EXPECT_EQ(d.AlignmentLabel()->isEnabled(), wraps);
     }));
@@ -130,7 +130,7 @@ TEST_F(RemarksTest, ParagraphDialogShowsTheSelectionsIndentsInInches) {
   ParaFormat mixed;
   mixed.dwMask = PFM_RIGHTINDENT;
   mixed.dxRightIndent = 2160;
-  CParaFormatDlg dlg(mixed, CRemarksView::WrapToTargetDevice, nullptr);
+  CParaFormatDlg dlg(mixed, CAgentCommentView::WrapToTargetDevice, nullptr);
   EXPECT_TRUE(WhileOpen<CParaFormatDlg>([&] { dlg.DoModal(); }, [&](CParaFormatDlg& d) {
     EXPECT_EQ(d.LeftEdit()->text(), "");
     EXPECT_EQ(d.FirstLineEdit()->text(), "");
@@ -165,7 +165,7 @@ TEST_F(RemarksTest, ParagraphDialogTurnsMeasurementsIntoTwipsOrRefusesThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.left);
     boxes.boxes.clear();
-    CParaFormatDlg dlg(ParaFormat(), CRemarksView::WrapToTargetDevice, nullptr);
+    CParaFormatDlg dlg(ParaFormat(), CAgentCommentView::WrapToTargetDevice, nullptr);
     bool stayedOpen = false;
     int result = 0;
     EXPECT_TRUE(WhileOpen<CParaFormatDlg>([&] { result = dlg.DoModal(); }, [&](CParaFormatDlg& d) {
@@ -362,7 +362,7 @@ TEST_F(RemarksTest, ViewTakesTheDefaultFontAndWrapsToThePrintedPage) {
 }
 
 TEST_F(RemarksTest, EveryChangeOfTheTextIsReportedAndNothingElse) {
-  auto view = std::make_unique<CRemarksView>([] { return RemarksFont(); });
+  auto view = std::make_unique<CAgentCommentView>([] { return RemarksFont(); });
   int changes = 0;
   view->SetChangeHandler([&] { ++changes; });
   view->setPlainText("loaded before the view is set up");
@@ -641,7 +641,7 @@ TEST_F(RemarksTest, PicturesOfTheViewAndBothDialogs) {
   QToolBar* bar = CreateFormatBar(nullptr, &frame);
   ASSERT_NE(bar, nullptr);
   layout->addWidget(bar);
-  auto* view = new CRemarksView([] { return RemarksFontFromSettings(100, "Arial"); }, &frame);
+  auto* view = new CAgentCommentView([] { return RemarksFontFromSettings(100, "Arial"); }, &frame);
   layout->addWidget(view);
   view->OnInitialUpdate();
   frame.resize(700, 420);
@@ -678,7 +678,7 @@ TEST_F(RemarksTest, PicturesOfTheViewAndBothDialogs) {
   ParaFormat para;
   para.dwMask = PFM_STARTINDENT | PFM_OFFSET | PFM_RIGHTINDENT | PFM_ALIGNMENT;
   para.dxStartIndent = 1440, para.dxOffset = -720, para.wAlignment = PFA_CENTER;
-  CParaFormatDlg paragraph(para, CRemarksView::WrapToTargetDevice, view);
+  CParaFormatDlg paragraph(para, CAgentCommentView::WrapToTargetDevice, view);
   EXPECT_TRUE(WhileOpen<CParaFormatDlg>([&] { paragraph.DoModal(); }, [](CParaFormatDlg& d) {
     QApplication::processEvents();
     EXPECT_TRUE(d.Dialog()->grab().save(Artifact("remarks-paragraph.png")));
