@@ -11,6 +11,7 @@ packages=(
   libyaml-cpp-dev
   fonts-liberation fontconfig
   libwmf-bin fonts-urw-base35 xvfb libfreetype-dev libfontconfig-dev
+  unrtf
 )
 missing=()
 for p in "${packages[@]}"; do
