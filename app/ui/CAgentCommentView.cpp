@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "app/ui/CColorMenu.h"
+#include "app/ui/RtfTextDocument.h"
 #include "app/ui/RemarksDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/QtWindows.h"
@@ -53,6 +54,19 @@ void CAgentCommentView::OnInitialUpdate() {
   SetWordWrap(WrapToTargetDevice);
   SetDefaultCharFormat();
   m_bNotify = true;
+}
+
+std::string CAgentCommentView::GetRemarksRtf() const { return TextDocumentToRtf(*document()); }
+
+bool CAgentCommentView::SetRemarksRtf(const std::string& rtf) {
+  const bool notify = m_bNotify;
+  m_bNotify = false;
+  std::string error;
+  const bool read = RtfToTextDocument(rtf, *document(), &error);
+  // Refused bytes leave an empty box; the document reports the refusal.
+  if (!read) document()->clear();
+  m_bNotify = notify;
+  return read;
 }
 
 void CAgentCommentView::OnContentsChanged() {

@@ -2,13 +2,14 @@
 // from the default font of the "Font" settings, wraps its lines to the width of the
 // printed page, reports every change of its text, and carries the remarks' format
 // commands (menu 153 and the format bar) with the rules that enable and check them. It
-// knows no document: its owner reads and writes the remarks through document().
+// is the document's remarks view: the remarks go in and out as RTF.
 #pragma once
 #include <QTextEdit>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "app/core/IRemarksView.h"
 #include "app/core/RemarksFormat.h"
 #include "app/ui/CMainFrame.h"
 #include "platform/qt/ResourceLoader.h"
@@ -18,7 +19,7 @@ class QTextBlock;
 class QTextCharFormat;
 class QToolBar;
 
-class CAgentCommentView : public QTextEdit {
+class CAgentCommentView : public QTextEdit, public IRemarksView {
  public:
   enum WordWrapType { WrapNone = 0, WrapToWindow = 1, WrapToTargetDevice = 2 };
   // The default font as the settings give it now; asked again after the Fonts command.
@@ -32,6 +33,11 @@ class CAgentCommentView : public QTextEdit {
   // The settings' face and height for text without a font of its own; call again after
   // the Fonts command. Not a change of the remarks.
   void SetDefaultCharFormat();
+  // The remarks as the concept file holds them. Reading them in is not a change of the
+  // remarks: the document is not marked modified by its own open.
+  std::string GetRemarksRtf() const override;
+  bool SetRemarksRtf(const std::string& rtf) override;
+
   // What a change does: the owner marks its document modified and to be paginated again.
   void SetChangeHandler(std::function<void()> onChange) { m_onChange = std::move(onChange); }
 

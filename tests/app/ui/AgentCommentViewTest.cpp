@@ -695,3 +695,37 @@ TEST_F(RemarksTest, PicturesOfTheViewAndBothDialogs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RemarksTest, RemarksGoInAndOutAsRtfWithoutCountingAsAChange) {
+  auto view = std::make_unique<CAgentCommentView>([] { return RemarksFont(); });
+  int changes = 0;
+  view->SetChangeHandler([&] { ++changes; });
+  view->OnInitialUpdate();
+  const std::string rtf =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+      "\\pard\\plain\\f0\\fs24 Plain \\b bold\\b0  and \\i italic\\i0 .\\par}";
+  IRemarksView& remarks = *view;
+  ASSERT_TRUE(remarks.SetRemarksRtf(rtf));
+  EXPECT_EQ(changes, 0) << "reading the remarks in is not the agent typing";
+  EXPECT_EQ(view->toPlainText().toStdString(), "Plain bold and italic.");
+  // What comes out reads back as the same text and formats.
+  const std::string out = remarks.GetRemarksRtf();
+  auto again = std::make_unique<CAgentCommentView>([] { return RemarksFont(); });
+  ASSERT_TRUE(again->SetRemarksRtf(out));
+  EXPECT_EQ(again->toPlainText(), view->toPlainText());
+  QTextCursor cursor(again->document());
+  cursor.setPosition(8);  // inside "bold"
+  EXPECT_TRUE(cursor.charFormat().fontWeight() >= QFont::Bold);
+  cursor.setPosition(18);  // inside "italic"
+  EXPECT_TRUE(cursor.charFormat().fontItalic());
+  // Bytes that are not RTF leave an empty box and say so.
+  EXPECT_FALSE(remarks.SetRemarksRtf("not rtf at all"));
+  EXPECT_TRUE(view->toPlainText().isEmpty());
+  EXPECT_EQ(changes, 0);
+  // An empty box still gives a whole RTF document.
+  EXPECT_EQ(remarks.GetRemarksRtf().rfind("{\\rtf1", 0), 0u);
+}
+
+}  // namespace
