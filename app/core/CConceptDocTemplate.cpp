@@ -1,10 +1,17 @@
 #include "app/core/CConceptDocTemplate.h"
 
-#include <cstdio>
+#include "app/core/CConceptDoc.h"
+#include "app/core/ConceptRecords.h"
+#include "platform/MessageBox.h"
 
-#include "platform/Cp1252.h"
+namespace {
+CConceptDocTemplate::FrameFactory& Factory() {
+  static CConceptDocTemplate::FrameFactory factory;
+  return factory;
+}
+}  // namespace
 
-std::vector<CConceptDocTemplate::OpenRequest> CConceptDocTemplate::s_openRequests;
+void CConceptDocTemplate::SetFrameFactory(FrameFactory factory) { Factory() = std::move(factory); }
 
 CConceptDocTemplate::CConceptDocTemplate(UINT idResource, const char* docClass,
                                          const char* frameClass, const char* viewClass,
@@ -23,12 +30,37 @@ BOOL CConceptDocTemplate::GetDocString(CString& out, int index) const {
 }
 
 BOOL CConceptDocTemplate::OpenDocumentFile(const char* path) {
-  s_openRequests.push_back({m_nConceptIndex, path ? path : ""});
-  CString title;
-  GetDocString(title, windowTitle);
-  std::printf("%s: %s%s (concept documents cannot be opened yet)\n",
-              Cp1252ToUtf8(title.ToStdString()).c_str(), path ? "open " : "new document",
-              path ? Cp1252ToUtf8(path).c_str() : "");
-  std::fflush(stdout);
+  if (FindConceptRecord(m_nConceptIndex) == nullptr) {
+    CString name;
+    GetDocString(name, fileNewName);
+    AfxMessageBox(MissingRecordMessage(m_nConceptIndex, name), MB_OK | MB_ICONSTOP);
+    return FALSE;
+  }
+  auto* doc = new CConceptDoc;
+  AddDocument(doc);
+  // The window comes first: its remarks view receives the remarks of the file.
+  IDocFrame* frame = nullptr;
+  if (Factory()) {
+    frame = Factory()(*doc, *this);
+    if (frame == nullptr) {
+      AfxMessageBox(FrameworkText::Load(FrameworkText::kFailedToCreateDoc), MB_OK | MB_ICONEXCLAMATION);
+      doc->OnCloseDocument();
+      return FALSE;
+    }
+  }
+  if (path == nullptr) {
+    SetDefaultTitle(doc);
+    if (!doc->OnNewDocument()) {
+      doc->OnCloseDocument();
+      return FALSE;
+    }
+  } else {
+    if (!doc->OnOpenDocument(path)) {
+      doc->OnCloseDocument();
+      return FALSE;
+    }
+    doc->SetPathName(path);
+  }
+  if (frame != nullptr) frame->InitialUpdateFrame();
   return TRUE;
 }

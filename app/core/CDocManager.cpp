@@ -4,7 +4,27 @@
 
 #include <cstring>
 
-void CDocManager::AddDocTemplate(std::unique_ptr<CDocTemplate> tmpl) { m_templates.push_back(std::move(tmpl)); }
+#include "app/core/CDocument.h"
+
+void CDocManager::AddDocTemplate(std::unique_ptr<CDocTemplate> tmpl) {
+  tmpl->m_pDocManager = this;
+  m_templates.push_back(std::move(tmpl));
+}
+
+BOOL CDocManager::SaveAllModified() {
+  for (const auto& t : m_templates) {
+    std::vector<CDocument*> docs;
+    for (const auto& d : t->GetDocuments()) docs.push_back(d.get());
+    for (CDocument* d : docs)
+      if (!d->SaveModified()) return FALSE;
+  }
+  return TRUE;
+}
+
+void CDocManager::CloseAllDocuments() {
+  for (const auto& t : m_templates)
+    while (!t->GetDocuments().empty()) t->GetDocuments().front()->OnCloseDocument();
+}
 
 CDocTemplate* CDocManager::FindTemplateFor(const char* path) const {
   if (path == nullptr) return nullptr;

@@ -27,6 +27,10 @@ class CDocManager {
   virtual void OnFileOpen() = 0;
   virtual BOOL DoPromptFileName(CString& name, UINT titleId, DWORD flags, BOOL open,
                                 CDocTemplate* tmpl) = 0;
+  // TRUE when every document may go (each one's save prompt); CloseAllDocuments then
+  // closes them without asking again.
+  BOOL SaveAllModified();
+  void CloseAllDocuments();
   // The template whose filter extension the file's name ends with (case ignored), else null.
   CDocTemplate* FindTemplateFor(const char* path) const;
 

@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMdiArea>
 
 #include "app/casedata/BridgeFileLoad.h"
+#include "app/core/CConceptDoc.h"
+#include "app/ui/CChildFrame.h"
 #include "app/ui/CFINOVARSplashWnd.h"
 #include "app/casedata/CInternalBridgeInfo.h"
 #include "app/ui/CMainFrame.h"
@@ -58,11 +61,14 @@ CFINOVARApp::~CFINOVARApp() {
 }
 
 void CFINOVARApp::ReleaseAll() {
+  // The documents go while the settings they write and the windows they show still exist.
+  CloseAllDocuments();
+  CConceptDocTemplate::SetFrameFactory(nullptr);
+  if (GetConceptDocHost() == this) SetConceptDocHost(nullptr);
   m_pSplash.reset();
   if (m_pMainWnd == m_pMainFrame.get()) m_pMainWnd = nullptr;
   m_pMainFrame.reset();
   m_pDocManager.reset();
-  CConceptDocTemplate::s_openRequests.clear();
   m_profile.Close();
   g_pDocTextFile = nullptr;
   m_pFreeformText.reset();
@@ -233,7 +239,12 @@ BOOL CFINOVARApp::InitInstance() {
     return FALSE;
   }
 
-  // 18. The concept templates, sorted by title, then the chart template.
+  // 18. The concept templates, sorted by title, then the chart template. A concept
+  // document's window lies in the main frame.
+  SetConceptDocHost(this);
+  CConceptDocTemplate::SetFrameFactory([this](CConceptDoc& doc, CConceptDocTemplate& tmpl) -> IDocFrame* {
+    return CChildFrame::Create(doc, tmpl, m_pMainFrame != nullptr ? m_pMainFrame->MdiArea() : nullptr);
+  });
   auto name = [this](int i) { return WindowsText(i); };
   SortConceptTable(name);
   for (const CONCEPT_ENTRY* row = g_ConceptTable; row->m_nConceptIndex != -1; ++row) {
@@ -258,6 +269,20 @@ BOOL CFINOVARApp::InitInstance() {
       [this](const CString& placement) { WriteProfileString(kProfileUser, CMainFrame::kPlacementValue, placement); });
   m_pMainFrame->SetCommand(ID_FILE_NEW, {[this] { OnFileNew(); }, CMainFrame::Always, nullptr});
   m_pMainFrame->SetCommand(ID_FILE_OPEN, {[this] { OnFileOpen(); }, CMainFrame::Always, nullptr});
+  // Save and Save As belong to the active concept document; the withdrawal-library rule
+  // greys them for the concepts it keeps from saving.
+  auto canSave = [this] {
+    CConceptDoc* doc = GetActiveConceptDoc();
+    return doc != nullptr && !doc->IsSaveBlocked();
+  };
+  m_pMainFrame->SetCommand(ID_FILE_SAVE, {[this] {
+                                            if (CConceptDoc* doc = GetActiveConceptDoc()) doc->OnFileSave();
+                                          },
+                                          canSave, nullptr});
+  m_pMainFrame->SetCommand(ID_FILE_SAVE_AS, {[this] {
+                                               if (CConceptDoc* doc = GetActiveConceptDoc()) doc->OnFileSaveAs();
+                                             },
+                                             canSave, nullptr});
   m_pMainFrame->SetCommand(ID_APP_EXIT, {[this] { m_pMainFrame->close(); }, CMainFrame::Always, nullptr});
 
   // 23. The shell command: a plain start shows the chooser.
@@ -364,3 +389,26 @@ CString CFINOVARApp::LoadString(UINT id) {
   ::LoadString(text, id);
   return text;
 }
+
+CConceptDoc* CFINOVARApp::GetActiveConceptDoc() const {
+  if (m_pMainFrame != nullptr)
+    if (auto* frame = dynamic_cast<CChildFrame*>(m_pMainFrame->MdiArea()->activeSubWindow()))
+      if (frame->GetDocument() != nullptr) return frame->GetDocument();
+  // One concept window at a time: the latest document is the one shown.
+  const auto& live = CConceptDoc::LiveDocuments();
+  return live.empty() ? nullptr : live.back();
+}
+
+int CFINOVARApp::ActiveConceptIndex() {
+  CConceptDoc* doc = GetActiveConceptDoc();
+  return doc != nullptr ? doc->GetConceptIndex() : -1;
+}
+
+void CFINOVARApp::SetMainWindowTitle(const char* title) {
+  if (m_pMainFrame != nullptr) m_pMainFrame->setWindowTitle(FromAnsi(title != nullptr ? title : ""));
+}
+
+bool CFINOVARApp::IsMainWindowMaximized() const { return m_pMainFrame != nullptr && m_pMainFrame->isMaximized(); }
+
+void CFINOVARApp::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void CFINOVARApp::EndWaitCursor() { QApplication::restoreOverrideCursor(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/core/CConceptDocManager.h"
+#include "app/core/IConceptDocHost.h"
 #include "app/core/CFINOVARCommandLineInfo.h"
 #include "app/core/CFINOVARProfile.h"
 #include "app/ui/CWinApp.h"
@@ -16,6 +17,7 @@
 #include "platform/gdi/WinGdi.h"
 #include "resources/resource.h"
 
+class CConceptDoc;
 class CDocTextFile;
 class CFINOVARSplashWnd;
 class CInternalBridgeInfo;
@@ -24,7 +26,7 @@ class CMainFrame;
 class CStringTable;
 class CStringTableFile;
 
-class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptShell {
+class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptShell, public IConceptDocHost {
  public:
   CFINOVARApp();
   ~CFINOVARApp() override;
@@ -55,6 +57,16 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
 
   CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
   CFINOVARSplashWnd* GetSplash() const { return m_pSplash.get(); }
+  // The concept document of the active concept window; null when none is open.
+  CConceptDoc* GetActiveConceptDoc() const;
+
+  // IConceptDocHost: what the concept documents ask of the program.
+  CFINOVARProfile* GetProfile() override { return &m_profile; }
+  void SetMainWindowTitle(const char* title) override;
+  bool IsMainWindowMaximized() const override;
+  void BeginWaitCursor() override;
+  void EndWaitCursor() override;
+
   // The shell command was handled and the program is to end (the first chooser was cancelled).
   BOOL IsExitPosted() const { return m_bExitPosted; }
 
@@ -98,7 +110,7 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
   BOOL PromptFileName(const FilePrompt& prompt, CString& name) override;
   void PostExit() override;
   CString LoadString(UINT id) override;
-  int ActiveConceptIndex() override { return -1; }
+  int ActiveConceptIndex() override;
   BOOL OpenDocumentFile(const char* path) override { return CWinApp::OpenDocumentFile(path); }
 
   // Lets go of everything a start made, so that another start begins afresh.

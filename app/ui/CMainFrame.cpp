@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ui/CWinApp.h"
 #include "platform/CException.h"
 #include "platform/MessageBox.h"
 #include "platform/win/Resources.h"
@@ -71,6 +73,8 @@ bool RunGuarded(const std::function<void()>& work) {
 CMainFrame::CMainFrame() {
   setWindowTitle("FINOVAR");
   setAttribute(Qt::WA_DeleteOnClose, false);
+  m_pMdiArea = new QMdiArea(this);
+  setCentralWidget(m_pMdiArea);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -196,6 +200,13 @@ void CMainFrame::UpdateCommandStates() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (CWinApp* app = AfxGetApp()) {
+    if (!app->SaveAllModified()) {
+      event->ignore();
+      return;
+    }
+    app->CloseAllDocuments();
+  }
   event->accept();
   // A frame that never showed has no placement of its own to keep.
   if (isVisible() && m_keepPlacement) m_keepPlacement(PlacementText());

@@ -13,6 +13,7 @@
 
 class QAction;
 class QLabel;
+class QMdiArea;
 
 // Runs work; what it throws (an archive, file, memory or program exception, or any other
 // standard one) is shown in a message box instead of ending the program. FALSE when it threw.
@@ -51,6 +52,8 @@ class CMainFrame : public QMainWindow {
   QAction* FindCommandAction(UINT id) const;
   QAction* FindKeyAction(UINT id) const;
   QLabel* StatusText() const;
+  // Where the concept windows lie.
+  QMdiArea* MdiArea() const { return m_pMdiArea; }
 
   // Where the frame stands on the screen: its normal (not maximised) geometry as
   // "left,top,width,height" in pixels, kept for the next start under this user value.
@@ -66,6 +69,7 @@ class CMainFrame : public QMainWindow {
   void setVisible(bool visible) override;
 
  protected:
+  // Every document's save prompt first; a cancelled one keeps the program running.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -80,4 +84,5 @@ class CMainFrame : public QMainWindow {
   std::multimap<UINT, QAction*> m_keys;     // accelerator keys
   QLabel* m_pStatusText = nullptr;
   std::function<void(const CString&)> m_keepPlacement;
+  QMdiArea* m_pMdiArea = nullptr;
 };

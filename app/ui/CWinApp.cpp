@@ -54,6 +54,12 @@ BOOL CWinApp::OpenDocumentFile(const char* path) {
   return tmpl->OpenDocumentFile(path);
 }
 
+BOOL CWinApp::SaveAllModified() { return m_pDocManager != nullptr ? m_pDocManager->SaveAllModified() : TRUE; }
+
+void CWinApp::CloseAllDocuments() {
+  if (m_pDocManager != nullptr) m_pDocManager->CloseAllDocuments();
+}
+
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
   switch (info.m_nShellCommand) {
     case CCommandLineInfo::FileNew:

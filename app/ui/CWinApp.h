@@ -35,6 +35,10 @@ class CWinApp {
   virtual void OnFileOpen();
   // Opens a document through the template of its extension; says so when none fits.
   virtual BOOL OpenDocumentFile(const char* path);
+  // Every document's save prompt; FALSE when one was cancelled.
+  BOOL SaveAllModified();
+  // Closes every document without asking.
+  void CloseAllDocuments();
   // New for a plain start, the document for a named one. FALSE when it failed.
   BOOL ProcessShellCommand(CCommandLineInfo& info);
 

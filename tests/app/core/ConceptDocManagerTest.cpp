@@ -64,20 +64,32 @@ const char* Name(int i) {
   return it != names.end() ? it->second.c_str() : "";
 }
 
+// What the templates were asked to open: (concept index, path; empty for a new document).
+std::vector<std::pair<int, std::string>> g_requests;
+
+// A template that only records what it is asked to open.
+class RecordingTemplate : public CConceptDocTemplate {
+ public:
+  using CConceptDocTemplate::CConceptDocTemplate;
+  BOOL OpenDocumentFile(const char* path) override {
+    g_requests.emplace_back(m_nConceptIndex, path ? path : "");
+    return TRUE;
+  }
+};
+
 std::unique_ptr<CConceptDocTemplate> Template(int index) {
   const CONCEPT_ENTRY* row = nullptr;
   for (const CONCEPT_ENTRY& e : g_ConceptTable)
     if (e.m_nConceptIndex == index) row = &e;
   if (index == kChartConceptIndex)
-    return std::make_unique<CConceptDocTemplate>(150, "CConceptDoc", "CChartFrame", "CChartView", index, nullptr, Name);
-  return std::make_unique<CConceptDocTemplate>(150, "CConceptDoc", "CChildFrame", row->m_lpszViewClass, index, row,
-                                               Name);
+    return std::make_unique<RecordingTemplate>(150, "CConceptDoc", "CChartFrame", "CChartView", index, nullptr, Name);
+  return std::make_unique<RecordingTemplate>(150, "CConceptDoc", "CChildFrame", row->m_lpszViewClass, index, row, Name);
 }
 
 class DocManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CConceptDocTemplate::s_openRequests.clear();
+    g_requests.clear();
     dir = fs::temp_directory_path() / ("finovar-docmgr-" + std::to_string(getpid()));
     fs::create_directories(dir);
   }
@@ -96,9 +108,7 @@ class DocManagerTest : public ::testing::Test {
 
 using Requests = std::vector<std::pair<int, std::string>>;
 Requests Opened() {
-  Requests r;
-  for (const auto& q : CConceptDocTemplate::s_openRequests) r.emplace_back(q.conceptIndex, q.path);
-  return r;
+  return g_requests;
 }
 
 TEST_F(DocManagerTest, NewWithoutTemplatesSaysSo) {
@@ -163,7 +173,7 @@ TEST_F(DocManagerTest, SampleFilesAreTestedForTheirVersionWord) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    CConceptDocTemplate::s_openRequests.clear();
+    g_requests.clear();
     boxes.boxes.clear();
     shell.sample = Write("SAMPLE.GCA", c.bytes);
     m.OnFileNew();
@@ -174,7 +184,7 @@ TEST_F(DocManagerTest, SampleFilesAreTestedForTheirVersionWord) {
     EXPECT_EQ(Opened(), (Requests{{21, c.opensSample ? shell.sample : ""}}));
   }
   // A sample that cannot be opened goes to the open, which reports its own failure.
-  CConceptDocTemplate::s_openRequests.clear();
+  g_requests.clear();
   boxes.boxes.clear();
   shell.sample = (dir / "MISSING.GCA").string();
   m.OnFileNew();

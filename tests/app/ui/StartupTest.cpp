@@ -23,6 +23,7 @@
 #include "app/casedata/CInternalBridgeInfo.h"
 #include "app/ui/CFINOVARSplashWnd.h"
 #include "app/ui/CMainFrame.h"
+#include "app/core/CConceptDoc.h"
 #include "app/core/ConceptCompatibility.h"
 #include "app/core/ConceptTable.h"
 #include "app/core/StartingUp.h"
@@ -30,6 +31,7 @@
 #include "platform/Cp1252.h"
 #include "platform/win/Resources.h"
 #include "tests/app/ui/StartupFixture.h"
+#include "tests/support/TestConceptRecord.h"
 
 // Rectangles in failure messages as a reader writes them.
 void PrintTo(const QRect& r, std::ostream* os) {
@@ -109,9 +111,12 @@ TEST_F(StartupTest, ChoosingAConceptReportsItsTemplate) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(chosen, 9);
   EXPECT_FALSE(theApp.IsExitPosted());
-  ASSERT_EQ(CConceptDocTemplate::s_openRequests.size(), 1u);
-  EXPECT_EQ(CConceptDocTemplate::s_openRequests[0].conceptIndex, 9);
-  EXPECT_TRUE(CConceptDocTemplate::s_openRequests[0].path.empty());
+  // The concept's record is not part of the program yet: the new document is refused by
+  // name and the program goes on with its empty frame.
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_NE(boxes.boxes[0].text.find("(CI_CD)"), std::string::npos) << boxes.boxes[0].text;
+  EXPECT_NE(boxes.boxes[0].text.find("CI_CD_Record"), std::string::npos);
+  EXPECT_TRUE(CConceptDoc::LiveDocuments().empty());
   CMainFrame* frame = theApp.GetMainFrame();
   EXPECT_TRUE(frame->isVisible());
   // Shown, the frame has its menus and its status pane (made when it first showed).
@@ -149,19 +154,19 @@ TEST_F(StartupTest, TheChooserTestsTheConceptAgainstTheCase) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(stayedOpen);
   ASSERT_EQ(boxesAfterRefusal, 1u);
-  ASSERT_EQ(boxes.boxes.size(), 2u);
+  ASSERT_EQ(boxes.boxes.size(), 3u);  // the last: CG_IA cannot be opened yet
   EXPECT_EQ(boxes.boxes[0].text, FillMessage(theApp.ErrorText(38), theApp.AppText(52)));
   EXPECT_EQ(boxes.boxes[0].caption, theApp.AppText(11));
   EXPECT_EQ(boxes.boxes[0].type, UINT{MB_OK | MB_ICONSTOP});
   EXPECT_EQ(boxes.boxes[1].text, FillMessage(theApp.ErrorText(40), "Flexible Universal Life"));
   EXPECT_EQ(boxes.beeps.size(), 2u);
   EXPECT_EQ(chosen, 23);
-  ASSERT_EQ(CConceptDocTemplate::s_openRequests.size(), 1u);
-  EXPECT_EQ(CConceptDocTemplate::s_openRequests[0].conceptIndex, 23);
+  EXPECT_NE(boxes.boxes[2].text.find("(CG_IA)"), std::string::npos);
 }
 
 TEST_F(StartupTest, TheSampleButtonOpensTheConceptsSampleFile) {
   Install();
+  RegisterTestConceptRecord(21);
   std::ofstream(program / "SAMPLE.GCA", std::ios::binary) << std::string("\xD4\x03", 2);
   bool enabledForCgCa = false, enabledForRpEr = true;
   OnChooser([&](CNewConceptDlg& dlg) {
@@ -174,10 +179,11 @@ TEST_F(StartupTest, TheSampleButtonOpensTheConceptsSampleFile) {
   ASSERT_TRUE(Start());
   EXPECT_FALSE(enabledForRpEr);
   EXPECT_TRUE(enabledForCgCa);
-  EXPECT_TRUE(BoxTexts().empty());
-  ASSERT_EQ(CConceptDocTemplate::s_openRequests.size(), 1u);
-  EXPECT_EQ(CConceptDocTemplate::s_openRequests[0].conceptIndex, 21);
-  EXPECT_NE(CConceptDocTemplate::s_openRequests[0].path.find("SAMPLE.GCA"), std::string::npos);
+  // The sample holds only its version word: its open reads it and names it as cut short.
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_NE(boxes.boxes[0].text.find("SAMPLE.GCA ends before"), std::string::npos) << boxes.boxes[0].text;
+  EXPECT_TRUE(CConceptDoc::LiveDocuments().empty());
+  UnregisterConceptRecord(21);
 }
 
 TEST_F(StartupTest, WithoutTheProductKeysTheProgramSaysItIsNotInstalled) {
@@ -376,10 +382,13 @@ TEST_F(StartupTest, ADocumentOnTheCommandLineOpensInsteadOfTheChooser) {
   Install();
   const std::string doc = (program / "SMITH.RER").string();
   std::ofstream(doc, std::ios::binary) << std::string("\xD4\x03", 2);
-  ASSERT_TRUE(Start({doc}));
+  // .rer is RP_ER, whose record is not part of the program yet: the open fails, and the
+  // start ends after saying so.
+  EXPECT_FALSE(Start({doc}));
   EXPECT_FALSE(chooserSeen);
-  ASSERT_EQ(CConceptDocTemplate::s_openRequests.size(), 1u);
-  EXPECT_EQ(CConceptDocTemplate::s_openRequests[0].conceptIndex, 32);  // .rer is RP_ER
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_NE(boxes.boxes[0].text.find("(RP_ER)"), std::string::npos);
+  EXPECT_EQ(boxes.boxes[1].text, "ProcessShellCommand failed");
   theApp.ExitInstance();
   // A name no concept owns cannot be opened, and the start ends after saying so.
   boxes.boxes.clear();

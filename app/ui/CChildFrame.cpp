@@ -1,0 +1,105 @@
+#include "app/ui/CChildFrame.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QScrollArea>
+#include <QSplitter>
+
+#include "app/core/CConceptDoc.h"
+#include "app/core/CConceptDocTemplate.h"
+#include "app/ui/CConceptFormView.h"
+#include "app/ui/CPlainRemarksView.h"
+#include "app/ui/ConceptForms.h"
+#include "platform/qt/QtWindows.h"
+#include "platform/qt/ResourceLoader.h"
+
+CChildFrame::CChildFrame(CConceptDoc& doc, QMdiArea* area) : QMdiSubWindow(nullptr), m_pDocument(&doc), m_pArea(area) {}
+
+CChildFrame* CChildFrame::Create(CConceptDoc& doc, CConceptDocTemplate& tmpl, QMdiArea* area) {
+  HINSTANCE module = nullptr;
+  UINT id = 0;
+  const char* dialog = tmpl.m_pConceptEntry != nullptr ? tmpl.m_pConceptEntry->m_lpszDialogName : nullptr;
+  if (!FindConceptForm(dialog, module, id)) return nullptr;
+
+  auto* frame = new CChildFrame(doc, area);
+  auto* splitter = new QSplitter(Qt::Vertical);
+  // The form host gives the dialog a parent handle; the dialog lays its controls out in
+  // dialog units inside it.
+  auto* scroll = new QScrollArea(splitter);
+  auto* host = new QWidget;
+  HWND hostHwnd = AttachWidget(host, "ConceptFormHost", nullptr, 0, nullptr);
+  HWND form = CreateDialogFromResource(module, id, hostHwnd);
+  if (form == nullptr) {
+    delete host;
+    delete splitter;
+    delete frame;
+    return nullptr;
+  }
+  if (QWidget* formWidget = WidgetFromHandle(form)) host->setMinimumSize(formWidget->size());
+  scroll->setWidget(host);
+  frame->m_pFormView = std::make_unique<CConceptFormView>(doc);
+  frame->m_pFormView->SubclassWindow(form);
+  ShowWindow(form, SW_SHOW);
+
+  frame->m_pRemarks = CreateRemarksView(splitter, frame->m_pRemarksWidget, [frame] {
+    if (CConceptDoc* d = frame->m_pDocument) {
+      d->SetModifiedFlag(TRUE);
+      d->m_bRepaginate = TRUE;
+    }
+  });
+  frame->setWidget(splitter);
+  CString title;
+  tmpl.GetDocString(title, CDocTemplate::windowTitle);
+  frame->setWindowTitle(FromAnsi(title.ToStdString()));
+
+  doc.SetFrame(frame);
+  doc.AddView(frame->m_pFormView.get());
+  doc.m_pRemarksView = frame->m_pRemarks;
+  if (area != nullptr) area->addSubWindow(frame);
+  return frame;
+}
+
+CChildFrame::~CChildFrame() {
+  // Taken away by its parent while the document still stands: the document goes first,
+  // while the form's controls it binds still exist.
+  if (CConceptDoc* doc = m_pDocument) {
+    m_pDocument = nullptr;
+    doc->SetFrame(nullptr);
+    doc->RemoveView(m_pFormView.get());
+    doc->m_pRemarksView = nullptr;
+    doc->OnCloseDocument();
+  }
+  m_pFormView.reset();
+}
+
+HWND CChildFrame::FormWindow() const { return m_pFormView ? m_pFormView->GetSafeHwnd() : nullptr; }
+
+BOOL CChildFrame::CloseFrame() { return close() ? TRUE : FALSE; }
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+  CConceptDoc* doc = m_pDocument;
+  if (doc != nullptr && !doc->CanCloseFrame()) {
+    event->ignore();
+    return;
+  }
+  QMdiSubWindow::closeEvent(event);
+  if (event->isAccepted() && doc != nullptr) doc->OnCloseDocument();  // takes the window away
+}
+
+void CChildFrame::DestroyFrame() {
+  if (CConceptDoc* doc = m_pDocument) {
+    m_pDocument = nullptr;
+    doc->RemoveView(m_pFormView.get());
+    if (doc->m_pRemarksView == m_pRemarks) doc->m_pRemarksView = nullptr;
+  }
+  if (m_pFormView) m_pFormView->Detach();
+  hide();
+  // The document lets go of the form's controls before they go.
+  deleteLater();
+}
+
+void CChildFrame::InitialUpdateFrame() {
+  if (m_pFormView) m_pFormView->OnInitialUpdate();
+  showMaximized();
+  if (m_pArea != nullptr) m_pArea->setActiveSubWindow(this);
+}
