@@ -1,0 +1,240 @@
+// A concept window offscreen, on the test concept (tests/data/concept) registered for
+// RP_ER: New shows the concept's form and a remarks box in the main window; values typed
+// into the form and the box are saved, and the file opened again shows them. Opening a
+// second concept closes the first window through its own save prompt, or not at all.
+#include <gtest/gtest.h>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "app/casedata/CInternalBridgeInfo.h"
+#include "app/core/CConceptDoc.h"
+#include "app/core/CConceptDocManager.h"
+#include "app/core/CConceptDocTemplate.h"
+#include "app/core/IConceptDocHost.h"
+#include "app/ui/CChildFrame.h"
+#include "app/ui/CMainFrame.h"
+#include "app/ui/ConceptForms.h"
+#include "forms/binders/WidgeLibrary.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/MessageBox.h"
+#include "platform/qt/QtWindows.h"
+#include "tests/app/casedata/CaseDataFixture.h"
+#include "tests/forms/binders/BinderInstallation.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestConceptRecord.h"
+
+namespace {
+
+constexpr int kConcept = 32;  // RP_ER stands in for the test concept
+constexpr UINT kTestConceptDialog = 900;
+
+class Shell : public IConceptShell {
+ public:
+  int RunChooser(const std::vector<CConceptDocTemplate*>&, CConceptDocTemplate*&, CString&) override { return IDCANCEL; }
+  BOOL PromptFileName(const FilePrompt&, CString& name) override {
+    if (answer.empty()) return FALSE;
+    name = answer.c_str();
+    return TRUE;
+  }
+  void PostExit() override {}
+  CString LoadString(UINT) override { return CString(); }
+  int ActiveConceptIndex() override { return -1; }
+  BOOL OpenDocumentFile(const char* path) override { return manager->FindTemplateFor(path)->OpenDocumentFile(path); }
+  std::string answer;
+  CDocManager* manager = nullptr;
+};
+
+class Host : public IConceptDocHost {
+ public:
+  CFINOVARProfile* GetProfile() override { return nullptr; }
+  void SetMainWindowTitle(const char* t) override { frame->setWindowTitle(FromAnsi(t)); }
+  bool IsMainWindowMaximized() const override { return false; }
+  CMainFrame* frame = nullptr;
+};
+
+const char* Name(int) { return "Early Retirement"; }
+
+class ConceptWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (QApplication::instance() == nullptr) {
+      static int argc = 1;
+      static char name[] = "concept_window_tests";
+      static char* argv[] = {name, nullptr};
+      new QApplication(argc, argv);
+    }
+  }
+  void SetUp() override {
+    ASSERT_TRUE(InitialiseWidgeLibrary());
+    RegisterStandardWindowClasses();
+    installation = std::make_unique<BinderInstallation>(std::string(std::getenv("FINOVAR_BUILD_DIR")) +
+                                                        "/tests/forms/binders/test-concept");
+    resources = LoadLibraryA("TestConceptForms");
+    ASSERT_NE(resources, nullptr);
+    RegisterConceptForm("IDD_TEST_CONCEPT", resources, kTestConceptDialog);
+    RegisterTestConceptRecord(kConcept);
+    g_pBridgeInfo = new CInternalBridgeInfo;
+    g_pBridgeInfo->m_strWithdrawalLibPath = "";
+
+    frame = std::make_unique<CMainFrame>();
+    frame->resize(800, 700);
+    frame->show();
+    host.frame = frame.get();
+    SetConceptDocHost(&host);
+    CConceptDocTemplate::SetFrameFactory([this](CConceptDoc& doc, CConceptDocTemplate& tmpl) -> IDocFrame* {
+      return CChildFrame::Create(doc, tmpl, frame->MdiArea());
+    });
+    manager = std::make_unique<CConceptDocManager>(&shell);
+    shell.manager = manager.get();
+    manager->AddDocTemplate(new CConceptDocTemplate(150, "CConceptDoc", "CChildFrame", "TEST_CONCEPT_View", kConcept,
+                                                    &row, Name));
+  }
+  void TearDown() override {
+    manager->CloseAllDocuments();
+    QApplication::processEvents();
+    manager.reset();
+    CConceptDocTemplate::SetFrameFactory(nullptr);
+    SetConceptDocHost(nullptr);
+    frame.reset();
+    delete g_pBridgeInfo;
+    g_pBridgeInfo = nullptr;
+    UnregisterConceptRecord(kConcept);
+    RegisterConceptForm("IDD_TEST_CONCEPT", nullptr, 0);
+    if (resources != nullptr) FreeLibrary(resources);
+    installation.reset();
+  }
+
+  CChildFrame* Window() const {
+    const auto list = frame->MdiArea()->subWindowList();
+    CChildFrame* shown = nullptr;
+    for (QMdiSubWindow* w : list)
+      if (w->isVisible()) shown = dynamic_cast<CChildFrame*>(w);
+    return shown;
+  }
+  int WindowCount() const {
+    int n = 0;
+    for (QMdiSubWindow* w : frame->MdiArea()->subWindowList()) n += w->isVisible() ? 1 : 0;
+    return n;
+  }
+  HWND Item(int id) const { return GetDlgItem(Window()->FormWindow(), id); }
+  QAbstractSpinBox* Spin(int id) const { return dynamic_cast<QAbstractSpinBox*>(WidgetFromHandle(Item(id))); }
+  QComboBox* Combo(int id) const { return dynamic_cast<QComboBox*>(WidgetFromHandle(Item(id))); }
+  QLineEdit* Edit(int id) const { return dynamic_cast<QLineEdit*>(WidgetFromHandle(Item(id))); }
+  QPlainTextEdit* RemarksBox() const { return dynamic_cast<QPlainTextEdit*>(Window()->RemarksWidget()); }
+  static void Type(QWidget* w, const QString& text) {
+    w->setFocus();
+    QApplication::processEvents();
+    if (auto* box = dynamic_cast<QAbstractSpinBox*>(w)) box->selectAll();
+    if (auto* line = dynamic_cast<QLineEdit*>(w)) line->selectAll();
+    QTest::keyClicks(w, text);
+    QTest::keyClick(w, Qt::Key_Return);
+  }
+  static CConceptDoc* Doc() {
+    const auto& live = CConceptDoc::LiveDocuments();
+    return live.size() == 1 ? live.front() : nullptr;
+  }
+
+  CONCEPT_ENTRY row{kConcept, "TEST_CONCEPT_View", 0, "IDI_TEST_CONCEPT", "IDD_TEST_CONCEPT", nullptr};
+  MessageBoxRecorder boxes;
+  TempDir dir;
+  NcpiProgramDirectory ncpi;
+  std::unique_ptr<BinderInstallation> installation;
+  HMODULE resources = nullptr;
+  std::unique_ptr<CMainFrame> frame;
+  Host host;
+  Shell shell;
+  std::unique_ptr<CConceptDocManager> manager;
+};
+
+TEST_F(ConceptWindowTest, NewTypeSaveCloseOpenGivesTheSameValues) {
+  manager->OnFileNew();  // one template: no chooser
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(frame->windowTitle().toStdString(), "FINOVAR Early Retirement");
+  EXPECT_EQ(Spin(1203)->text().toStdString(), "45");  // the layout's defaults on a new form
+  ASSERT_NE(Edit(1200), nullptr);
+  Type(Edit(1200), "Universal Life 98");
+  Type(Edit(1205), "Ms. Broker");
+  Type(Spin(1203), "52");
+  Type(Spin(1206), "250000");
+  Combo(1212)->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(Combo(1212), Qt::Key_Up);  // yearly -> quarterly
+  Type(Spin(1213), "12");
+  Type(Spin(1214), "3.5");
+  RemarksBox()->setFocus();
+  QTest::keyClicks(RemarksBox(), QString::fromUtf8("Épargnez d'abord {ou} jamais"));
+  CConceptDoc* doc = Doc();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_TRUE(boxes.boxes.empty());
+
+  shell.answer = dir.File("SMITH.RER");
+  doc->OnFileSave();
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_STREQ(doc->GetTitle(), "SMITH.RER");
+  EXPECT_TRUE(Window()->CloseFrame());  // saved: no prompt
+  QApplication::processEvents();
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(WindowCount(), 0);
+  EXPECT_TRUE(CConceptDoc::LiveDocuments().empty());
+
+  manager->OnFileOpen();  // the prompt answers SMITH.RER
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(Edit(1200)->text().toStdString(), "Universal Life 98");
+  EXPECT_EQ(Edit(1205)->text().toStdString(), "Ms. Broker");
+  EXPECT_EQ(Spin(1203)->text().toStdString(), "52");
+  EXPECT_EQ(Spin(1206)->text().toStdString(), "$250,000.00");
+  EXPECT_EQ(Combo(1212)->currentText().toStdString(), "Quarterly");
+  EXPECT_EQ(Spin(1213)->text().toStdString(), "12");
+  EXPECT_EQ(Spin(1214)->text().toStdString(), "3.5");
+  EXPECT_EQ(RemarksBox()->toPlainText().toStdString(), "Épargnez d'abord {ou} jamais");
+  doc = Doc();
+  ASSERT_NE(doc, nullptr);
+  const auto& r = static_cast<const TEST_CONCEPT_Record&>(*doc->m_pRecord);
+  EXPECT_STREQ(r.m_strProductName, "Universal Life 98");
+  EXPECT_EQ(r.m_nAge, 52);
+  EXPECT_EQ(r.m_nFrequency, 1);
+  EXPECT_EQ(r.m_nDeposits, 12);
+  EXPECT_FALSE(doc->IsModified());  // showing what was read is no change
+  // A change in the form asks again on closing.
+  Type(Spin(1203), "53");
+  EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(ConceptWindowTest, TheOtherWindowIsClosedThroughItsPromptOrTheNewOneIsAbandoned) {
+  manager->OnFileNew();
+  CChildFrame* first = Window();
+  ASSERT_NE(first, nullptr);
+  CConceptDoc* firstDoc = first->GetDocument();
+  Type(Spin(1203), "60");
+
+  boxes.QueueReply(IDCANCEL);
+  manager->OnFileNew();
+  QApplication::processEvents();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "Save changes to Concept1?");
+  EXPECT_EQ(WindowCount(), 1);
+  EXPECT_EQ(Window(), first);
+  EXPECT_EQ(Doc(), firstDoc);
+
+  boxes.QueueReply(IDNO);
+  manager->OnFileNew();
+  QApplication::processEvents();
+  EXPECT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(WindowCount(), 1);
+  ASSERT_NE(Doc(), nullptr);
+  EXPECT_NE(Doc(), firstDoc);
+  EXPECT_STREQ(Doc()->GetTitle(), "Concept3");
+  EXPECT_EQ(Spin(1203)->text().toStdString(), "45");
+}
+
+}  // namespace
