@@ -55,6 +55,7 @@ CFINOVARApp::~CFINOVARApp() {
   // Reached without ExitInstance only when the process ends abruptly (the display went
   // away): the windows are left to the system then, since the toolkit may be half gone.
   (void)m_pSplash.release();
+  (void)m_pDocManager.release();  // its documents' windows too
   if (m_pMainWnd == m_pMainFrame.get()) m_pMainWnd = nullptr;
   (void)m_pMainFrame.release();
   ReleaseAll();

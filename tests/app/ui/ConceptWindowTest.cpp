@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/casedata/CInternalBridgeInfo.h"
@@ -81,8 +82,9 @@ class ConceptWindowTest : public ::testing::Test {
     ASSERT_NE(resources, nullptr);
     RegisterConceptForm("IDD_TEST_CONCEPT", resources, kTestConceptDialog);
     RegisterTestConceptRecord(kConcept);
-    g_pBridgeInfo = new CInternalBridgeInfo;
-    g_pBridgeInfo->m_strWithdrawalLibPath = "";
+    caseData = std::make_unique<CInternalBridgeInfo>();
+    caseData->m_strWithdrawalLibPath = "";
+    bridge.emplace(caseData.get());
 
     frame = std::make_unique<CMainFrame>();
     frame->resize(800, 700);
@@ -94,8 +96,8 @@ class ConceptWindowTest : public ::testing::Test {
     });
     manager = std::make_unique<CConceptDocManager>(&shell);
     shell.manager = manager.get();
-    manager->AddDocTemplate(new CConceptDocTemplate(150, "CConceptDoc", "CChildFrame", "TEST_CONCEPT_View", kConcept,
-                                                    &row, Name));
+    manager->AddDocTemplate(std::make_unique<CConceptDocTemplate>(150, "CConceptDoc", "CChildFrame",
+                                                                  "TEST_CONCEPT_View", kConcept, &row, Name));
   }
   void TearDown() override {
     manager->CloseAllDocuments();
@@ -104,8 +106,7 @@ class ConceptWindowTest : public ::testing::Test {
     CConceptDocTemplate::SetFrameFactory(nullptr);
     SetConceptDocHost(nullptr);
     frame.reset();
-    delete g_pBridgeInfo;
-    g_pBridgeInfo = nullptr;
+    bridge.reset();
     UnregisterConceptRecord(kConcept);
     RegisterConceptForm("IDD_TEST_CONCEPT", nullptr, 0);
     if (resources != nullptr) FreeLibrary(resources);
@@ -148,6 +149,8 @@ class ConceptWindowTest : public ::testing::Test {
   NcpiProgramDirectory ncpi;
   std::unique_ptr<BinderInstallation> installation;
   HMODULE resources = nullptr;
+  std::unique_ptr<CInternalBridgeInfo> caseData;
+  std::optional<ScopedBridgeInfo> bridge;
   std::unique_ptr<CMainFrame> frame;
   Host host;
   Shell shell;
