@@ -1,11 +1,13 @@
 #include "app/core/RemarksBytes.h"
 
-const char* const kEmptyRemarksRtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 }";
+#include "forms/richtext/RtfReader.h"
+#include "forms/richtext/RtfWriter.h"
 
-bool LooksLikeRtf(const std::string& bytes) { return bytes.compare(0, 5, "{\\rtf") == 0; }
+const std::string kEmptyRemarksRtf = WriteRtf(RichText());
 
 bool RemarksBytes::SetRemarksRtf(const std::string& rtf) {
-  if (!LooksLikeRtf(rtf)) {
+  RichText text;
+  if (!ReadRtf(rtf, text)) {
     m_rtf.clear();
     return false;
   }

@@ -1,15 +1,13 @@
 // Remarks kept as the bytes they came in: the remarks of a document without a window (the
-// ledger runner, the tests), and what a plain remarks box starts from.
+// ledger runner, the tests). They are checked with the remarks view's own RTF reader, so a
+// file refused with a window is refused without one too.
 #pragma once
 #include <string>
 
 #include "app/core/IRemarksView.h"
 
 // A whole RTF document with nothing in it: what an empty remarks box gives.
-extern const char* const kEmptyRemarksRtf;
-
-// TRUE for bytes that begin as an RTF document does ("{\rtf").
-bool LooksLikeRtf(const std::string& bytes);
+extern const std::string kEmptyRemarksRtf;
 
 class RemarksBytes : public IRemarksView {
  public:

@@ -8,12 +8,32 @@
 #include "app/core/CConceptDoc.h"
 #include "app/core/CConceptDocTemplate.h"
 #include "app/ui/CConceptFormView.h"
-#include "app/ui/CPlainRemarksView.h"
+#include "app/core/IConceptDocHost.h"
+#include "app/core/RemarksFormat.h"
+#include "app/ui/CAgentCommentView.h"
 #include "app/ui/ConceptForms.h"
 #include "platform/qt/QtWindows.h"
 #include "platform/qt/ResourceLoader.h"
 
 CChildFrame::CChildFrame(CConceptDoc& doc, QMdiArea* area) : QMdiSubWindow(nullptr), m_pDocument(&doc), m_pArea(area) {}
+
+namespace {
+// The remarks of a concept window: the agent's rich-text view, in the face and size of the
+// "Font" settings as they are when the view asks.
+IRemarksView* CreateRemarksView(QWidget* parent, QWidget*& widget, std::function<void()> onChange) {
+  auto* view = new CAgentCommentView(
+      [] {
+        IConceptDocHost* host = GetConceptDocHost();
+        CFINOVARProfile* profile = host != nullptr ? host->GetProfile() : nullptr;
+        return profile != nullptr ? ReadRemarksFont(*profile) : RemarksFont();
+      },
+      parent);
+  view->OnInitialUpdate();
+  view->SetChangeHandler(std::move(onChange));
+  widget = view;
+  return view;
+}
+}  // namespace
 
 CChildFrame* CChildFrame::Create(CConceptDoc& doc, CConceptDocTemplate& tmpl, QMdiArea* area) {
   HINSTANCE module = nullptr;

@@ -9,7 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "app/core/CConceptDocManager.h"
 #include "app/core/CConceptDocTemplate.h"
 #include "app/core/IConceptDocHost.h"
+#include "app/ui/CAgentCommentView.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/ConceptForms.h"
@@ -129,7 +131,7 @@ class ConceptWindowTest : public ::testing::Test {
   QAbstractSpinBox* Spin(int id) const { return dynamic_cast<QAbstractSpinBox*>(WidgetFromHandle(Item(id))); }
   QComboBox* Combo(int id) const { return dynamic_cast<QComboBox*>(WidgetFromHandle(Item(id))); }
   QLineEdit* Edit(int id) const { return dynamic_cast<QLineEdit*>(WidgetFromHandle(Item(id))); }
-  QPlainTextEdit* RemarksBox() const { return dynamic_cast<QPlainTextEdit*>(Window()->RemarksWidget()); }
+  QTextEdit* RemarksBox() const { return dynamic_cast<QTextEdit*>(Window()->RemarksWidget()); }
   static void Type(QWidget* w, const QString& text) {
     w->setFocus();
     QApplication::processEvents();
@@ -174,6 +176,14 @@ TEST_F(ConceptWindowTest, NewTypeSaveCloseOpenGivesTheSameValues) {
   Type(Spin(1214), "3.5");
   RemarksBox()->setFocus();
   QTest::keyClicks(RemarksBox(), QString::fromUtf8("Épargnez d'abord {ou} jamais"));
+  // "jamais" in bold, typed as the agent formats it: select the word, press Bold.
+  auto* remarks = dynamic_cast<CAgentCommentView*>(RemarksBox());
+  ASSERT_NE(remarks, nullptr);
+  QTextCursor word = remarks->textCursor();
+  word.movePosition(QTextCursor::End);
+  word.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+  remarks->setTextCursor(word);
+  remarks->OnCharBold();
   CConceptDoc* doc = Doc();
   ASSERT_NE(doc, nullptr);
   EXPECT_TRUE(doc->IsModified());
@@ -200,6 +210,11 @@ TEST_F(ConceptWindowTest, NewTypeSaveCloseOpenGivesTheSameValues) {
   EXPECT_EQ(Spin(1213)->text().toStdString(), "12");
   EXPECT_EQ(Spin(1214)->text().toStdString(), "3.5");
   EXPECT_EQ(RemarksBox()->toPlainText().toStdString(), "Épargnez d'abord {ou} jamais");
+  QTextCursor reread(RemarksBox()->document());
+  reread.setPosition(RemarksBox()->toPlainText().size() - 2);
+  EXPECT_GE(reread.charFormat().fontWeight(), QFont::Bold) << "the remarks come back formatted";
+  reread.setPosition(3);
+  EXPECT_LT(reread.charFormat().fontWeight(), QFont::Bold);
   doc = Doc();
   ASSERT_NE(doc, nullptr);
   const auto& r = static_cast<const TEST_CONCEPT_Record&>(*doc->m_pRecord);
