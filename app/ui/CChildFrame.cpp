@@ -4,6 +4,11 @@
 #include <QMdiArea>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <map>
+#include <memory>
 
 #include "app/core/CConceptDoc.h"
 #include "app/core/CConceptDocTemplate.h"
@@ -11,6 +16,8 @@
 #include "app/core/IConceptDocHost.h"
 #include "app/core/RemarksFormat.h"
 #include "app/ui/CAgentCommentView.h"
+#include "app/ui/CColorMenu.h"
+#include "app/ui/CMainFrame.h"
 #include "app/ui/ConceptForms.h"
 #include "platform/qt/QtWindows.h"
 #include "platform/qt/ResourceLoader.h"
@@ -19,15 +26,39 @@ CChildFrame::CChildFrame(CConceptDoc& doc, QMdiArea* area) : QMdiSubWindow(nullp
 
 namespace {
 // The remarks of a concept window: the agent's rich-text view, in the face and size of the
-// "Font" settings as they are when the view asks.
+// "Font" settings as they are when the view asks, under its format bar. Until the window
+// has its tabs and the remarks' menu, the bar is how the agent formats them: its buttons
+// run the view's commands by the view's own rules.
 IRemarksView* CreateRemarksView(QWidget* parent, QWidget*& widget, std::function<void()> onChange) {
+  auto* box = new QWidget(parent);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
   auto* view = new CAgentCommentView(
       [] {
         IConceptDocHost* host = GetConceptDocHost();
         CFINOVARProfile* profile = host != nullptr ? host->GetProfile() : nullptr;
         return profile != nullptr ? ReadRemarksFont(*profile) : RemarksFont();
       },
-      parent);
+      box);
+  auto commands = std::make_shared<std::map<UINT, CMainFrame::Command>>();
+  for (auto& [id, command] : view->Commands()) commands->emplace(id, std::move(command));
+  auto bar = std::make_shared<QToolBar*>(nullptr);  // made after the handler that needs it
+  CommandHandler run = [commands, view, bar](UINT id) {
+    if (id == ID_CHAR_COLOR) {
+      ShowColorMenu(*bar, [commands](UINT colour) {
+        auto it = commands->find(colour);
+        if (it != commands->end()) RunGuarded(it->second.handler);
+      });
+      return;
+    }
+    auto it = commands->find(id);
+    if (it != commands->end() && it->second.enabled && it->second.enabled()) RunGuarded(it->second.handler);
+    view->setFocus();
+  };
+  *bar = CreateFormatBar(run, box);
+  if (*bar != nullptr) layout->addWidget(*bar);
+  layout->addWidget(view, 1);
   view->OnInitialUpdate();
   view->SetChangeHandler(std::move(onChange));
   widget = view;

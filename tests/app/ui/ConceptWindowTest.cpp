@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QAction>
+#include <QDir>
+#include <QToolBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTest>
@@ -22,6 +25,9 @@
 #include "app/core/CConceptDocTemplate.h"
 #include "app/core/IConceptDocHost.h"
 #include "app/ui/CAgentCommentView.h"
+#include "platform/qt/ResourceLoader.h"
+#include "platform/win/Resources.h"
+#include "resources/resource.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/ConceptForms.h"
@@ -82,6 +88,10 @@ class ConceptWindowTest : public ::testing::Test {
                                                         "/tests/forms/binders/test-concept");
     resources = LoadLibraryA("TestConceptForms");
     ASSERT_NE(resources, nullptr);
+    // The program's own resources (the remarks' format bar) come from the language library.
+    english = LoadLibraryA("English");
+    ASSERT_NE(english, nullptr);
+    resourceHandle.emplace(english);
     RegisterConceptForm("IDD_TEST_CONCEPT", resources, kTestConceptDialog);
     RegisterTestConceptRecord(kConcept);
     caseData = std::make_unique<CInternalBridgeInfo>();
@@ -112,6 +122,8 @@ class ConceptWindowTest : public ::testing::Test {
     UnregisterConceptRecord(kConcept);
     RegisterConceptForm("IDD_TEST_CONCEPT", nullptr, 0);
     if (resources != nullptr) FreeLibrary(resources);
+    resourceHandle.reset();
+    if (english != nullptr) FreeLibrary(english);
     installation.reset();
   }
 
@@ -151,6 +163,8 @@ class ConceptWindowTest : public ::testing::Test {
   NcpiProgramDirectory ncpi;
   std::unique_ptr<BinderInstallation> installation;
   HMODULE resources = nullptr;
+  HINSTANCE english = nullptr;
+  std::optional<ScopedResourceHandle> resourceHandle;
   std::unique_ptr<CInternalBridgeInfo> caseData;
   std::optional<ScopedBridgeInfo> bridge;
   std::unique_ptr<CMainFrame> frame;
@@ -176,14 +190,22 @@ TEST_F(ConceptWindowTest, NewTypeSaveCloseOpenGivesTheSameValues) {
   Type(Spin(1214), "3.5");
   RemarksBox()->setFocus();
   QTest::keyClicks(RemarksBox(), QString::fromUtf8("Épargnez d'abord {ou} jamais"));
-  // "jamais" in bold, typed as the agent formats it: select the word, press Bold.
+  // "jamais" in bold, as the agent formats it: select the word, press the format bar's Bold.
   auto* remarks = dynamic_cast<CAgentCommentView*>(RemarksBox());
   ASSERT_NE(remarks, nullptr);
   QTextCursor word = remarks->textCursor();
   word.movePosition(QTextCursor::End);
   word.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
   remarks->setTextCursor(word);
-  remarks->OnCharBold();
+  QAction* bold = nullptr;
+  for (QToolBar* bar : Window()->findChildren<QToolBar*>())
+    for (QAction* a : bar->actions())
+      if (a->property(kCommandProperty).toUInt() == ID_CHAR_BOLD) bold = a;
+  ASSERT_NE(bold, nullptr) << "the remarks have their format bar";
+  bold->trigger();
+  const QString shot = QString::fromStdString(std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/test-artifacts");
+  QDir().mkpath(shot);
+  Window()->grab().save(shot + "/concept-window.png");
   CConceptDoc* doc = Doc();
   ASSERT_NE(doc, nullptr);
   EXPECT_TRUE(doc->IsModified());
