@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/casedata/BridgeMessages.h"
+#include "app/casedata/OldBridgeFile.h"
 #include "forms/stores/AppDirectories.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
+#include "platform/Cp1252.h"
 
 void ReadBridgeFile(CFile& file, CInternalBridgeInfo& into) {
   // The record has a fixed size: a short file is refused as a whole before any field.
@@ -27,20 +30,37 @@ void ReadBridgeFile(CFile& file, CInternalBridgeInfo& into) {
   ar.Close();
 }
 
-CString GetBridgeFilePath() {
+BridgeFormat BridgeFormatOfPath(const char* path) {
+  const std::string_view p = path != nullptr ? path : "";
+  const std::size_t dot = p.rfind('.'), folder = p.find_last_of("\\/");
+  if (dot == std::string_view::npos || (folder != std::string_view::npos && dot < folder)) return kBinaryBridgeFile;
+  return Cp1252CompareNoCase(p.substr(dot + 1), kOldBridgeFileExtension) == 0 ? kOldTextBridgeFile : kBinaryBridgeFile;
+}
+
+CString GetBridgeFilePath(BridgeFormat format) {
+  const bool old = format == kOldTextBridgeFile;
   CFileSpec spec = AppDirectories::DataSpec();
-  spec.SetParts(0, nullptr, "BRIDGE", "f98", TRUE);
+  spec.SetParts(0, nullptr, old ? kOldBridgeFileName : "BRIDGE", old ? kOldBridgeFileExtension : "f98", TRUE);
   const char* path = spec.GetFullPath();
-  return CString(path != nullptr ? path : "BRIDGE.F98");
+  return CString(path != nullptr ? path : (old ? "FINOVAR4.TRN" : "BRIDGE.F98"));
+}
+
+void OpenBridgeFile(CFile& file, const char* path) {
+  CFileException openError(CFileException::none, 0, path);
+  if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone, &openError)) {
+    // A file that is not there is said to be missing, not "found but could not be opened";
+    // one that is there but may not be read is the second.
+    int id = openError.m_cause == CFileException::fileNotFound ? kMsgFileNotFound : kMsgFileNotOpened;
+    throw CFINOVARException(id, openError.Describe());
+  }
 }
 
 BOOL LoadBridgeFileFrom(const char* path, std::unique_ptr<CInternalBridgeInfo>& live, CString& error) {
   CFile file;
-  CFileException openError(CFileException::none, 0, path);
-  if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone, &openError)) {
-    // A file that is not there is said to be missing, not "found but could not be opened".
-    int id = openError.m_cause == CFileException::fileNotFound ? kMsgFileNotFound : kMsgFileNotOpened;
-    error = FormatBridgeMessage(id, path);
+  try {
+    OpenBridgeFile(file, path);
+  } catch (const CFINOVARException& e) {
+    error = FormatBridgeMessage(e.GetMessageId(), path);
     return FALSE;
   }
   // The file does not carry every member (the withdrawal years of a case without
@@ -49,7 +69,8 @@ BOOL LoadBridgeFileFrom(const char* path, std::unique_ptr<CInternalBridgeInfo>& 
   auto loaded = std::make_unique<CInternalBridgeInfo>();
   if (live != nullptr) loaded->CopyCaseFrom(*live);
   try {
-    ReadBridgeFile(file, *loaded);
+    if (BridgeFormatOfPath(path) == kOldTextBridgeFile) ReadOldBridgeFile(file, *loaded);
+    else ReadBridgeFile(file, *loaded);
     file.Close();
   } catch (const CFINOVARException& e) {
     // The user sees the message; the log says where in the file it was refused.
@@ -66,9 +87,13 @@ BOOL LoadBridgeFileFrom(const char* path, std::unique_ptr<CInternalBridgeInfo>& 
   return TRUE;
 }
 
-BOOL LoadBinaryBridgeFile(std::unique_ptr<CInternalBridgeInfo>& owner, CString& error) {
-  CString path = GetBridgeFilePath();
+BOOL LoadBridgeFile(BridgeFormat format, std::unique_ptr<CInternalBridgeInfo>& owner, CString& error) {
+  CString path = GetBridgeFilePath(format);
   if (!LoadBridgeFileFrom(path, owner, error)) return FALSE;
   g_pBridgeInfo = owner.get();
   return TRUE;
+}
+
+BOOL LoadBinaryBridgeFile(std::unique_ptr<CInternalBridgeInfo>& owner, CString& error) {
+  return LoadBridgeFile(kBinaryBridgeFile, owner, error);
 }

@@ -50,6 +50,7 @@ constexpr Message kMessages[] = {
     {61241, "The number of insureds in the bridge file is invalid.  The value must be between 1 and 5."},
     {61242, "The number of years in the bridge file is invalid.  The value must be between 1 and 100."},
     {61243, "The number of premium years in the bridge file is invalid.  It must not be greater than the number of years."},
+    {61244, "The bridge file in the old FINOVAR 4.1 format could not be read: one of its fields does not hold the number it must hold, or the file ends before its last field."},
 };
 }  // namespace
 

@@ -8,7 +8,19 @@ enum BridgeMessageId {
   kMsgFileNotFound = 61204,        // format: %s = the file's path
   kMsgFileNotOpened = 61205,       // format: %s = the file's path
   kMsgBadAge = 61206,
+  // The text file of FINOVAR 4.1.
+  kMsgOldGender = 61207,
+  kMsgOldClass = 61208,
+  kMsgOldProductCode = 61209,
+  kMsgOldDBCode = 61210,
+  kMsgOldPolicyType = 61211,
+  kMsgOldJointAge = 61212,
+  kMsgOldJointGender = 61213,
+  kMsgOldJointClass = 61214,
+  kMsgOldExempt = 61216,
+  kMsgOldColumnMask = 61218,
   kMsgMissingColumns = 61219,
+  kMsgOldColumns = 61220,
   kMsgTermNotLevel = 61222,
   kMsgBadGender = 61223,
   kMsgBadClass = 61224,
@@ -32,6 +44,8 @@ enum BridgeMessageId {
   kMsgBadInsuredCount = 61241,
   kMsgBadYears = 61242,
   kMsgBadPremiumYears = 61243,
+  // A field of the 4.1 text file without the number it must hold, or a file that ends early.
+  kMsgOldNotReadable = 61244,
 };
 
 // The text of a message id; null for an id that is not a bridge-file message.

@@ -1,5 +1,7 @@
 #include "app/casedata/CInternalBridgeInfo.h"
 
+#include "app/casedata/BridgeFileLoad.h"
+#include "app/casedata/OldBridgeFile.h"
 #include "forms/stores/AppDirectories.h"
 #include "forms/stores/CTableFile.h"
 
@@ -22,3 +24,11 @@ CInternalBridgeInfo::~CInternalBridgeInfo() {
 }
 
 void CInternalBridgeInfo::Serialize(CArchive& ar) { SerializeRecord(ar); }
+
+BOOL CInternalBridgeInfo::ReadOldFormat(const char* path) {
+  CFile file;
+  OpenBridgeFile(file, path);
+  ReadOldBridgeFile(file, *this);
+  file.Close();
+  return TRUE;
+}

@@ -19,6 +19,10 @@ class CInternalBridgeInfo : public CObject, public CBridgeCaseData {
 
   // The bridge-file record; a load ends with AnalyseLoadedData.
   void Serialize(CArchive& ar) override;
+  // The old text file at path, read into this object: TRUE, or CFINOVARException with the
+  // id of the first refusal (61204 and 61205 when it cannot be opened). A refusal leaves
+  // what was read so far: the application's load reads into a copy.
+  BOOL ReadOldFormat(const char* path);
 
   static constexpr int kNcpiColumns = 32;
 };

@@ -528,7 +528,7 @@ TEST_F(LanguageLibrary, ToolbarsPicturesAndVersion) {
 TEST_F(LanguageLibrary, BridgeMessagesComeFromTheLibraryInItsLanguage) {
   ASSERT_NE(english, nullptr);
   ASSERT_NE(french, nullptr);
-  for (int id = 61204; id <= 61243; ++id) {
+  for (int id = 61204; id <= 61244; ++id) {
     const char* table = GetBridgeMessageText(id);
     if (table == nullptr) continue;
     EXPECT_EQ(Text(english, static_cast<UINT>(id)), table) << id;

@@ -388,11 +388,11 @@ TEST(BridgeMessages, PathsGoInAsTextAndEveryIdHasWording) {
   EXPECT_EQ(std::string(FormatBridgeMessage(kMsgFileNotOpened, "C:\\100%s\\B.F98")),
             "The file C:\\100%s\\B.F98 was found but could not be opened for reading.  "
             "Perhaps another process has opened the file?");
-  for (int id = 61204; id <= 61243; ++id) {
+  for (int id = 61204; id <= 61244; ++id) {
     if (id == 61215 || id == 61217) continue;  // never used by any reader
     EXPECT_NE(GetBridgeMessageText(id), nullptr) << id;
   }
-  EXPECT_EQ(GetBridgeMessageText(61244), nullptr);
+  EXPECT_EQ(GetBridgeMessageText(61245), nullptr);
 }
 
 TEST(CaseDataTable, AMissingNcpiTableEndsTheProgram) {

@@ -14,6 +14,7 @@
 #include "app/casedata/BridgeFileLoad.h"
 #include "app/casedata/CInternalBridgeInfo.h"
 #include "forms/stores/AppDirectories.h"
+#include "platform/Cp1252.h"
 #include "tests/support/TempDir.h"
 #include "tests/app/casedata/CaseDataFixture.h"
 
@@ -85,6 +86,70 @@ TEST(SampleCase, FinovarSamplePrintsTheCaseOfAnInstallation) {
   status = std::system((BuildDir() + "/bin/finovar-sample " + empty.Path() + " >" + out + " 2>&1").c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
   EXPECT_NE(installation.Read("out").find("could not be found"), std::string::npos);
+}
+
+// The sample case as an insurer's program of the FINOVAR 4.1 days would write it
+// (tests/data/bridge/FINOVAR4.TRN, DOS line ends, the same values as data/sample/Bridge.yaml).
+std::string OldSampleFile() { return std::string(std::getenv("FINOVAR_TEST_DATA")) + "/bridge/FINOVAR4.TRN"; }
+
+TEST(SampleCase, TheOldTextFileOfTheSampleCaseReadsIntoTheSameCase) {
+  ScopedAppDirectories directories;
+  AppDirectories::SetProgram(MapHostToDos(BuildDir() + "/data").c_str());
+  std::unique_ptr<CInternalBridgeInfo> binary, text;
+  CString error;
+  ASSERT_TRUE(LoadBridgeFileFrom(MapHostToDos(BuildDir() + "/data/Bridge.f98").c_str(), binary, error))
+      << error.GetString();
+  ASSERT_TRUE(LoadBridgeFileFrom(MapHostToDos(OldSampleFile()).c_str(), text, error)) << error.GetString();
+  const CInternalBridgeInfo& b = *binary;
+  const CInternalBridgeInfo& t = *text;
+
+  // What the old format says differently: names in capitals, one rate band, column 11 the face.
+  EXPECT_STREQ(t.m_strProductName, "FLEXIBLE UNIVERSAL LIFE");
+  EXPECT_STREQ(t.m_strClientName, "DANIEL SAMPLE");
+  EXPECT_STREQ(t.m_strAgentName, "CLAIRE ADVISOR");
+  EXPECT_STREQ(t.m_Insureds[0].m_strName, "DANIEL SAMPLE");
+  EXPECT_EQ(Cp1252CompareNoCase(t.m_strProductName.GetString(), b.m_strProductName.GetString()), 0);
+  EXPECT_EQ(Cp1252CompareNoCase(t.m_strClientName.GetString(), b.m_strClientName.GetString()), 0);
+  EXPECT_EQ(Cp1252CompareNoCase(t.m_strAgentName.GetString(), b.m_strAgentName.GetString()), 0);
+  EXPECT_EQ(b.m_nBandCount, 2);
+  EXPECT_EQ(t.m_nBandCount, 1);
+  EXPECT_EQ(+t.m_Bands[0].m_dRate, +b.m_Bands[0].m_dRate);
+  EXPECT_EQ(t.m_Bands[0].m_nFromYear, b.m_Bands[0].m_nFromYear);
+
+  // Everything else is the same case.
+  EXPECT_EQ(t.m_nFormatCode, b.m_nFormatCode);
+  EXPECT_EQ(t.m_nGender, b.m_nGender);
+  EXPECT_EQ(t.m_nAge, b.m_nAge);
+  EXPECT_EQ(t.m_nClass, b.m_nClass);
+  EXPECT_EQ(+t.m_dFaceAmount, +b.m_dFaceAmount);
+  EXPECT_EQ(+t.m_dTaxRate, +b.m_dTaxRate);
+  EXPECT_EQ(+t.m_dCaseRate, +b.m_dCaseRate);
+  EXPECT_EQ(+t.m_dCaseAmount, +b.m_dCaseAmount);
+  EXPECT_EQ(+t.m_nProductType, +b.m_nProductType);
+  EXPECT_EQ(+t.m_nDBType, +b.m_nDBType);
+  EXPECT_EQ(+t.m_nPremiumPeriod, +b.m_nPremiumPeriod);
+  EXPECT_EQ(+t.m_nPremiumPattern, +b.m_nPremiumPattern);
+  EXPECT_EQ(t.m_bExempt, b.m_bExempt);
+  EXPECT_EQ(+t.m_dwConceptMask1, +b.m_dwConceptMask1);
+  EXPECT_EQ(+t.m_dwConceptMask2, +b.m_dwConceptMask2);
+  EXPECT_EQ(+t.m_dwColumnMask, +b.m_dwColumnMask);
+  EXPECT_STREQ(t.m_strWithdrawalLibPath, b.m_strWithdrawalLibPath);
+  EXPECT_EQ(t.m_nFirstWithdrawalYear, b.m_nFirstWithdrawalYear);
+  EXPECT_EQ(t.m_nLastWithdrawalYear, b.m_nLastWithdrawalYear);
+  EXPECT_EQ(+t.m_nPolicyType, +b.m_nPolicyType);
+  EXPECT_EQ(t.m_nInsuredCount, b.m_nInsuredCount);
+  EXPECT_EQ(t.m_Insureds[0].m_nAge, b.m_Insureds[0].m_nAge);
+  EXPECT_EQ(t.m_Insureds[0].m_nClass, b.m_Insureds[0].m_nClass);
+  EXPECT_EQ(t.m_Insureds[0].m_nGender, b.m_Insureds[0].m_nGender);
+  EXPECT_EQ(+t.m_Insureds[0].m_dFace, +b.m_Insureds[0].m_dFace);
+  EXPECT_EQ(+t.m_nEditorMark, +b.m_nEditorMark);
+  EXPECT_EQ(t.m_nYears, b.m_nYears);
+  EXPECT_EQ(t.m_nPremiumYears, b.m_nPremiumYears);
+  for (int c = 0; c < CBridgeCaseData::kColumns; ++c)
+    for (int y = 0; y < CL_VALUES::kYears; ++y) {
+      const double expected = c == 11 && y < b.m_nYears ? +b.m_dFaceAmount : b.GetScheduleValue(c, y);
+      ASSERT_EQ(t.GetScheduleValue(c, y), expected) << "column " << c << ", year " << y + 1;
+    }
 }
 
 TEST(SampleCase, AnInstallationWhoseNcpiTableIsNoTableEndsWithStatusOne) {
