@@ -1,10 +1,14 @@
-// finovar-sample [DATA-DIRECTORY]: loads the bridge file of an installation the way the
-// program does at start-up and prints its case. Without an argument it reads the data
-// directory of the build tree it belongs to (bin/../data). As in the installation, that
-// directory is also the program directory, where the NCPI table lies.
+// finovar-sample [DATA-DIRECTORY | BRIDGE-FILE]: loads the bridge file of an installation
+// the way the program does at start-up and prints its case. Without an argument it reads the
+// data directory of the build tree it belongs to (bin/../data). A file is read in the format
+// its extension says (".TRN" the old text file, else the binary one), and its folder is the
+// data directory. As in the installation, that directory is also the program directory,
+// where the NCPI table lies.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "app/casedata/BridgeFileLoad.h"
 #include "app/casedata/CInternalBridgeInfo.h"
@@ -74,17 +78,25 @@ void Print(const CInternalBridgeInfo& c) {
 
 int main(int argc, char** argv) {
   std::string folder = argc > 1 ? argv[1] : GetProgramDirectory() + "/../data";
+  std::string file;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(folder, ec)) {
+    const std::filesystem::path given = std::filesystem::absolute(folder, ec);
+    file = MapHostToDos(given.string());
+    folder = given.parent_path().string();
+  }
   if (!folder.empty() && folder[0] == '/') folder = MapHostToDos(MapPathToHost(folder));
   AppDirectories::SetData(folder.c_str());
   AppDirectories::SetProgram(folder.c_str());
 
   std::unique_ptr<CInternalBridgeInfo> caseData;
   CString error;
-  if (!LoadBinaryBridgeFile(caseData, error)) {
+  const CString path = file.empty() ? GetBridgeFilePath() : CString(file.c_str());
+  if (!LoadBridgeFileFrom(path, caseData, error)) {
     std::fprintf(stderr, "finovar-sample: %s\n", Cp1252ToUtf8(error.GetString()).c_str());
     return 1;
   }
-  std::printf("Case of %s\n\n", GetBridgeFilePath().GetString());
+  std::printf("Case of %s\n\n", path.GetString());
   Print(*caseData);
   g_pBridgeInfo = nullptr;
   return 0;

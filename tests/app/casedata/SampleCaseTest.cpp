@@ -152,6 +152,28 @@ TEST(SampleCase, TheOldTextFileOfTheSampleCaseReadsIntoTheSameCase) {
     }
 }
 
+TEST(SampleCase, FinovarSampleReadsAnOldTextFileByItsExtension) {
+  TempDir installation;
+  std::filesystem::copy_file(OldSampleFile(), installation.File("Case.trn"));
+  installation.Write("NCPI.FIL", std::string(2 * 32 * 2, '\0'));
+  const std::string out = installation.File("out");
+  int status = std::system((BuildDir() + "/bin/finovar-sample " + installation.File("Case.trn") + " >" + out + " 2>&1").c_str());
+  std::string text = installation.Read("out");
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
+  EXPECT_NE(text.find("Case.trn\n\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Client         DANIEL SAMPLE, male, age 45, non-smoker"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  55   99       $3,600"), std::string::npos) << text;
+
+  // A refused file says why, and the binary file of the same folder is not read instead.
+  std::filesystem::copy_file(BuildDir() + "/data/Bridge.f98", installation.File("Bridge.f98"));
+  installation.Write("Bad.TRN", "0\nProduct\n");
+  status = std::system((BuildDir() + "/bin/finovar-sample " + installation.File("Bad.TRN") + " >" + out + " 2>&1").c_str());
+  text = installation.Read("out");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << text;
+  EXPECT_NE(text.find("finovar-sample: The bridge file in the old FINOVAR 4.1 format could not be read"), std::string::npos)
+      << text;
+}
+
 TEST(SampleCase, AnInstallationWhoseNcpiTableIsNoTableEndsWithStatusOne) {
   const struct {
     const char* what;
