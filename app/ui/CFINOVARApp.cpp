@@ -234,8 +234,12 @@ BOOL CFINOVARApp::InitInstance() {
   InitialiseWidgeLibrary();
   LoadSharedBitmaps();
 
-  // 17. The bridge file: the program cannot run on a case it could not read.
-  if (!LoadBridgeFile(1)) {
+  // 17. The bridge file: the program cannot run on a case it could not read. An
+  // installation whose insurer still writes the text file of FINOVAR 4.1 says so with the
+  // machine value "BridgeFormat" 0; any other value, or none, means Bridge.f98.
+  if (!LoadBridgeFile(GetProfileInt(kProfileMachine, kBridgeFormatValue, kBinaryBridgeFile) == kOldTextBridgeFile
+                          ? kOldTextBridgeFile
+                          : kBinaryBridgeFile)) {
     AfxMessageBox(m_strBridgeError, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
@@ -335,10 +339,8 @@ const char* CFINOVARApp::OutputText(int index) const { return TextOf(m_pIdstOutp
 const char* CFINOVARApp::WindowsText(int index) const { return TextOf(m_pIdstWindowsText, index); }
 
 BOOL CFINOVARApp::LoadBridgeFile(int format) {
-  // Only the binary form is read at start-up and after the editor; the old text form
-  // has no reader in this program.
-  if (format != 1) return FALSE;
-  return LoadBinaryBridgeFile(m_pBridgeInfo, m_strBridgeError);
+  return ::LoadBridgeFile(format == kOldTextBridgeFile ? kOldTextBridgeFile : kBinaryBridgeFile, m_pBridgeInfo,
+                          m_strBridgeError);
 }
 
 void CFINOVARApp::LoadSharedBitmaps() {

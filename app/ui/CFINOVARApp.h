@@ -44,7 +44,8 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
   bool IsFrenchOutput() const override;
   void FormatLongDate(const CTime& time, CString& out);
 
-  // The binary bridge file (format 1) into the case data; FALSE with m_strBridgeError set.
+  // The data directory's bridge file into the case data: format 1 Bridge.f98, 0 the old
+  // text file FINOVAR4.TRN. FALSE with m_strBridgeError set, the case as it was.
   BOOL LoadBridgeFile(int format);
   void LoadSharedBitmaps();
   void AddDocTemplate(std::unique_ptr<CDocTemplate> tmpl) override;
@@ -97,6 +98,8 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
       IDB_TAB_FORM, IDB_TAB_FORM_GREY, IDB_TAB_REMARKS, IDB_TAB_REMARKS_GREY, IDB_TAB_TABLE, IDB_TAB_TABLE_GREY,
       IDB_TAB_CHART, IDB_TAB_CHART_GREY, IDB_DONE, IDB_DONE_GREY, IDB_CANCEL, IDB_CANCEL_GREY};
   static const char* const kNotInstalledMessage;
+  // The machine value that chooses the start-up's bridge file (0 the old text file).
+  static constexpr const char* kBridgeFormatValue = "BridgeFormat";
 
  protected:
   std::unique_ptr<CDocManager> CreateDocManager() override {

@@ -240,6 +240,36 @@ TEST_F(StartupTest, AMissingBridgeFileNamesTheFile) {
   EXPECT_NE(boxes.boxes[0].text.find("BRIDGE.F98"), std::string::npos) << boxes.boxes[0].text;
 }
 
+// An installation whose insurer writes the text file of FINOVAR 4.1 asks for it with the
+// machine value "BridgeFormat" 0.
+void AskForTheOldTextFile() {
+  CRegKey k(HKEY_LOCAL_MACHINE, kProductKeyPath, KEY_ALL_ACCESS);
+  k.SetDWordValue(CFINOVARApp::kBridgeFormatValue, 0);
+  k.Close();
+}
+
+TEST_F(StartupTest, AnInstallationThatAsksForTheOldTextFileStartsOnIt) {
+  Install();
+  AskForTheOldTextFile();
+  fs::remove(program / "Bridge.f98");
+  fs::copy_file(std::string(std::getenv("FINOVAR_TEST_DATA")) + "/bridge/FINOVAR4.TRN", program / "FINOVAR4.TRN");
+  OnChooser([](CNewConceptDlg& dlg) { dlg.CancelButton()->click(); });
+  EXPECT_TRUE(Start());
+  EXPECT_TRUE(boxes.boxes.empty()) << BoxTexts().front();
+  EXPECT_TRUE(chooserSeen);
+  ASSERT_NE(g_pBridgeInfo, nullptr);
+  EXPECT_STREQ(g_pBridgeInfo->m_strClientName, "DANIEL SAMPLE");
+  EXPECT_EQ(g_pBridgeInfo->m_nYears, 55);
+}
+
+TEST_F(StartupTest, WithoutTheOldTextFileItAsksForTheStartNamesIt) {
+  Install();
+  AskForTheOldTextFile();
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_NE(boxes.boxes[0].text.find("FINOVAR4.TRN could not be found"), std::string::npos) << boxes.boxes[0].text;
+}
+
 // The installed text store with one index record changed: its name renamed, or its English
 // copy's offset sent past the end of the file.
 void DamageTextStore(const fs::path& program, const std::string& section, bool rename) {
