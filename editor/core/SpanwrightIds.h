@@ -1,0 +1,55 @@
+// The ids the bridge data editor asks its language libraries for: shared by the resource
+// scripts (editor/resources) and the code.
+#pragma once
+
+#define IDD_SNW_ABOUTBOX 100
+#define IDD_SNW_BASICINFO 101
+#define IDD_SNW_INSUREDS 102
+#define IDD_SNW_RATES 103
+#define IDD_SNW_DISALLOWED 104
+#define IDD_SNW_COLUMNS 105
+#define IDR_SNW_MAINFRAME 128
+#define IDS_SNW_SPLASH_TEXT 130
+#define IDB_SNW_LOGO 134
+#define IDB_SNW_SPLASH 139
+#define IDB_SNW_TOOLBAR 140
+#define IDI_SNW_TAB_INSUREDS 147
+#define IDI_SNW_TAB_BASICINFO 149
+#define IDI_SNW_TAB_COLUMNS 150
+#define IDI_SNW_TAB_RATES 151
+#define IDS_SNW_OWNER_PREFIX 62000
+#define IDS_SNW_OWNER_UNKNOWN 62001
+#define IDS_SNW_NO_DATA_DIRECTORY 62010
+#define IDS_SNW_TAB_BASICINFO 62036
+#define IDS_SNW_TAB_RATES 62038
+#define IDS_SNW_TAB_INSUREDS 62039
+#define IDS_SNW_TAB_COLUMNS 62040
+// The About box's text and the help window's caption.
+#define IDC_SNW_ABOUT_TEXT 1000
+#define IDS_SNW_HELP_TITLE 62200
+#define IDS_SNW_DROP_ONE_FILE 62201
+
+// The framework's commands and prompts the editor uses.
+#define ID_SNW_FILE_NEW 57600
+#define ID_SNW_FILE_SAVE 57603
+#define ID_SNW_FILE_SAVE_AS 57604
+#define ID_SNW_FILE_MRU_FILE1 57616
+#define ID_SNW_FILE_MRU_FILE2 57617
+#define ID_SNW_FILE_MRU_FILE3 57618
+#define ID_SNW_FILE_MRU_FILE4 57619
+#define ID_SNW_EDIT_CUT 57635
+#define ID_SNW_EDIT_COPY 57634
+#define ID_SNW_EDIT_PASTE 57637
+#define ID_SNW_EDIT_UNDO 57643
+#define ID_SNW_APP_ABOUT 57664
+#define ID_SNW_APP_EXIT 57665
+#define ID_SNW_HELP_INDEX 57666
+#define ID_SNW_HELP_FINDER 57667
+#define ID_SNW_HELP_USING 57668
+#define ID_SNW_CONTEXT_HELP 57669
+#define ID_SNW_HELP 57670
+#define ID_SNW_DEFAULT_HELP 57671
+#define IDS_SNW_FAILED_TO_OPEN_DOC 61697
+#define IDS_SNW_FAILED_TO_SAVE_DOC 61703
+#define IDS_SNW_ASK_TO_SAVE 61704
+#define IDS_SNW_UNTITLED 61443

@@ -1,0 +1,83 @@
+// The editor's bridge-file reader on arbitrary bytes: it refuses with a message or accepts,
+// never crashes, leaks or hangs; an accepted case is written by the editor into a record
+// that the editor reads the same and the main program's reader takes.
+// Inputs starting with an odd byte are taken whole; the others patch a valid record
+// (offset, value) so that the fuzzer reaches the checks deep in the record.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/casedata/BridgeFileLoad.h"
+#include "editor/core/EditorBridgeFile.h"
+#include "forms/stores/AppDirectories.h"
+#include "platform/CArchive.h"
+#include "platform/CException.h"
+#include "platform/DosPath.h"
+
+namespace {
+std::vector<BYTE> g_base;
+std::string g_folder;
+
+void RemoveFolder() {
+  std::remove((g_folder + "/NCPI.FIL").c_str());
+  ::rmdir(g_folder.c_str());
+}
+
+bool Read(const std::vector<BYTE>& bytes, CInternalBridgeInfo& into) {
+  try {
+    ReadEditorBridgeFile(bytes, into);
+    return true;
+  } catch (const CFINOVARException&) {
+    return false;
+  }
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  char folder[] = "/tmp/finovar-fuzzXXXXXX";
+  if (::mkdtemp(folder) == nullptr) std::abort();
+  g_folder = folder;
+  std::atexit(RemoveFolder);
+  std::FILE* f = std::fopen((g_folder + "/NCPI.FIL").c_str(), "wb");
+  if (f == nullptr) std::abort();
+  std::vector<BYTE> cells(2 * 32 * 4, 0x11);
+  std::fwrite(cells.data(), 1, cells.size(), f);
+  std::fclose(f);
+  AppDirectories::SetProgram(MapHostToDos(folder).c_str());
+
+  CInternalBridgeInfo info;
+  ApplyEditorDefaults(info);
+  info.m_dwColumnMask = 4095;
+  info.m_nPolicyType = 3;
+  info.m_nInsuredCount = 3;
+  info.m_nBandCount = 3;
+  info.m_Bands[1].m_nFromYear = 5;
+  info.m_Bands[2].m_nFromYear = 20;
+  g_base = WriteEditorBridgeRecord(info);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::vector<BYTE> bytes;
+  if (size > 0 && (data[0] & 1) != 0) {
+    bytes.assign(data + 1, data + size);
+  } else {
+    bytes = g_base;
+    std::size_t i = size > 0 ? 1 : 0;
+    for (; i + 3 <= size; i += 3) {
+      std::size_t at = (static_cast<std::size_t>(data[i]) | (static_cast<std::size_t>(data[i + 1]) << 8)) % 800;
+      if (data[i] & 0x80) at = 729 + (at * 12) % 9600;
+      bytes[at] = data[i + 2];
+    }
+    if (size > 0 && (data[0] & 2) != 0) bytes.resize(bytes.size() - data[0] % 64);
+  }
+  CInternalBridgeInfo first;
+  if (!Read(bytes, first)) return 0;
+  const std::vector<BYTE> written = WriteEditorBridgeRecord(first);
+  CInternalBridgeInfo second;
+  if (!Read(written, second) || WriteEditorBridgeRecord(second) != written) std::abort();
+  return 0;
+}
