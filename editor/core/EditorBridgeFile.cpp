@@ -155,7 +155,7 @@ const char* GetEditorMessageText(int id) {
     case kEdMsgBadColumnMask:
       return "The value you have specified for the Column Bit mask field is incorrect.  The value must be between 0 and 4095.";
     case kEdMsgNoDataDirectory:
-      return "The data directory of FINOVAR could not be found: its registry entry \"Path\" is missing.  "
+      return "The data directory of FINOVAR could not be found: its registry entry Path is missing.  "
              "The bridge file was not saved.  Run finovar-setup in the FINOVAR folder, then save again.";
     default: {
       const int main = MainProgramId(id);

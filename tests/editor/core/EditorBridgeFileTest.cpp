@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -13,11 +14,14 @@
 #include "app/casedata/BridgeFileLoad.h"
 #include "app/core/ProductKey.h"
 #include "editor/core/CBridgeFileDoc.h"
+#include "editor/core/CSpanwrightCommandLineInfo.h"
 #include "editor/core/EditorBridgeFile.h"
 #include "editor/core/SpanwrightSettings.h"
 #include "forms/stores/CRegKey.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/win/Resources.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "tests/app/casedata/CaseDataFixture.h"
@@ -303,6 +307,64 @@ TEST_F(EditorDocumentTest, RecentFilesKeepFourNewestFirst) {
   EXPECT_STREQ(again.Entries()[0], "c:\\b.f98");
   EXPECT_STREQ(again.Entries()[1], "C:\\E.F98");
   EXPECT_STREQ(again.Entries()[3], "C:\\C.F98");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpanwrightCommandLine, LanguageSwitchesMatchByPrefix) {
+  struct Case {
+    std::vector<const char*> args;
+    int language;
+    const char* file;
+  };
+  const std::vector<Case> cases = {
+      {{}, -1, ""},
+      {{"-french"}, 1, ""},
+      {{"/FRENCH"}, 1, ""},
+      {{"-Frenchman"}, 1, ""},
+      {{"-Fr"}, -1, ""},
+      {{"-ENGLISH", "Bridge.f98"}, 0, "Bridge.f98"},
+      {{"-French", "Bridge.f98", "Other.f98"}, 1, "Bridge.f98"},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv = {"spanwright"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    CSpanwrightCommandLineInfo info;
+    info.ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    const std::string shown = c.args.empty() ? "(none)" : c.args.front();
+    EXPECT_EQ(info.m_nLanguage, c.language) << shown;
+    EXPECT_STREQ(info.m_strFileName, c.file) << shown;
+    EXPECT_EQ(info.m_nShellCommand, *c.file ? CCommandLineInfo::FileOpen : CCommandLineInfo::FileNew) << shown;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every message the editor's reader and save can give has its text in both language
+// libraries, and the English library's reads as the editor's own English text.
+TEST(SpanwrightLibraries, CarryEveryMessageOfTheReaderAndTheSave) {
+  const std::string bin = std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/bin/";
+  const int ids[] = {kEdMsgBadAge, kEdMsgMissingColumns, kEdMsgTermNotLevel, kEdMsgBadGender, kEdMsgBadClass,
+                     kEdMsgBadProductType, kEdMsgBadDBType, kEdMsgBadPolicyType, kEdMsgSingleLifeInsureds,
+                     kEdMsgBadInsuredAge, kEdMsgInsuredFace, kEdMsgSingleLifeMismatch, kEdMsgBadExempt,
+                     kEdMsgBadColumnMask, kEdMsgBadFileSize, kEdMsgBadBandCount, kEdMsgBadInsuredCount,
+                     kEdMsgBadYears, kEdMsgBadPremiumYears, kEdMsgNoDataDirectory};
+  for (const char* name : {"SNWEnglish", "SNWFrench"}) {
+    HMODULE lib = LoadLibraryA(MapHostToDos(bin + "lib" + name + ".so").c_str());
+    ASSERT_NE(lib, nullptr) << name;
+    for (int id : ids) {
+      CString text;
+      ASSERT_TRUE(LoadResourceString(lib, static_cast<UINT>(id), text)) << name << " " << id;
+      if (std::string(name) == "SNWEnglish") {
+        EXPECT_STREQ(text, GetEditorMessageText(id)) << id;
+      }
+    }
+    FreeLibrary(lib);
+  }
 }
 
 }  // namespace
