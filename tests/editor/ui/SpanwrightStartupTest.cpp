@@ -1,0 +1,298 @@
+// The editor program offscreen: its start-up with every kind of command line, the starts
+// that fail (exit status 1), the frame's tabs and commands, and the case saved from the
+// frame and read back by the main program.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/casedata/BridgeFileLoad.h"
+#include "editor/core/EditorBridgeFile.h"
+#include "editor/core/SpanwrightIds.h"
+#include "editor/core/SpanwrightSettings.h"
+#include "editor/ui/CHelpWindow.h"
+#include "editor/ui/CMainFrame.h"
+#include "editor/ui/CSpanwrightApp.h"
+#include "editor/ui/CSpanwrightSplashWnd.h"
+#include "forms/stores/CRegKey.h"
+#include "platform/DosPath.h"
+#include "platform/MessageBox.h"
+#include "platform/Registry.h"
+#include "platform/qt/QtWindows.h"
+#include "tests/app/core/ScratchInstallation.h"
+#include "tests/support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SpanwrightStartTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (QApplication::instance() == nullptr) {
+      static int argc = 1;
+      static char name[] = "spanwright_tests";
+      static char* argv[] = {name, nullptr};
+      new QApplication(argc, argv);
+    }
+  }
+
+  void SetUp() override {
+    const fs::path build = std::getenv("FINOVAR_BUILD_DIR");
+    program = ScratchInstallation::LayOut(dir.Path(), build);
+    for (const char* f : {"libSNWEnglish.so", "libSNWFrench.so", "SNW98English", "SNW98French"})
+      fs::create_symlink(build / "bin" / f, program / f);
+    ASSERT_TRUE(ScratchInstallation::WriteKeys(dir.Path()));
+    WriteEditorKey(MapHostToDos(program.string()));
+    original = fs::current_path();
+    // The main program starts the editor in its data directory.
+    fs::current_path(program);
+  }
+  void TearDown() override {
+    theSpanwrightApp.ExitInstance();
+    fs::current_path(original);
+  }
+
+  void WriteEditorKey(const std::string& path) {
+    CRegKey root(HKEY_LOCAL_MACHINE, nullptr, 0), key;
+    DWORD d = 0;
+    ASSERT_TRUE(root.CreateKey(kSpanwrightMachineKey, nullptr, 0, KEY_ALL_ACCESS, key, &d));
+    ASSERT_TRUE(key.SetValue("Path", path.c_str()));
+  }
+
+  void SetArguments(std::vector<std::string> args) {
+    arguments = {"spanwright"};
+    arguments.insert(arguments.end(), args.begin(), args.end());
+    argv.clear();
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    theSpanwrightApp.SetCommandLine(static_cast<int>(arguments.size()), argv.data());
+  }
+  BOOL Start(std::vector<std::string> args = {}) {
+    SetArguments(std::move(args));
+    return theSpanwrightApp.InitInstance();
+  }
+  // A start that fails as the program runs it, to its exit status.
+  int RunFailingStart(std::vector<std::string> args = {}) {
+    SetArguments(std::move(args));
+    return theSpanwrightApp.RunProgram();
+  }
+  std::vector<std::string> TabLabels() const {
+    std::vector<std::string> labels;
+    QTabWidget* tabs = theSpanwrightApp.GetMainFrame()->TabWindow();
+    for (int i = 0; i < tabs->count(); ++i) labels.push_back(tabs->tabText(i).toStdString());
+    return labels;
+  }
+  std::string WriteCase(const std::string& name, CInternalBridgeInfo& info) {
+    const std::vector<BYTE> bytes = WriteEditorBridgeRecord(info);
+    std::ofstream(program / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                          static_cast<std::streamsize>(bytes.size()));
+    return MapHostToDos((program / name).string());
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& b : boxes.boxes) texts.push_back(b.text);
+    return texts;
+  }
+
+  TempDir dir;
+  ScopedRegistryDirectory registry{dir.Path()};
+  MessageBoxRecorder boxes;
+  fs::path program, original;
+  std::vector<std::string> arguments;
+  std::vector<char*> argv;
+};
+
+TEST_F(SpanwrightStartTest, PlainStartShowsTheDefaultCaseInFourTabs) {
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text;
+  spanwright::CMainFrame* frame = theSpanwrightApp.GetMainFrame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(TabLabels(), (std::vector<std::string>{"Basic Information", "Rates", "Insureds", "Columns"}));
+  EXPECT_EQ(frame->TabWindow()->tabPosition(), QTabWidget::South);
+  EXPECT_EQ(frame->TabWindow()->currentIndex(), 0);
+  EXPECT_EQ(frame->TabWindow()->widget(3)->objectName().toStdString(), "CColumnsView");
+  CBridgeFileDoc* doc = theSpanwrightApp.GetDocument();
+  EXPECT_STREQ(doc->GetCaseData()->m_strProductName, "Generic Product");
+  EXPECT_STREQ(doc->GetCaseData()->m_strClientName, "Mr. Prospect");
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(frame->windowTitle().toStdString(), "Untitled - Spanwright");
+  ASSERT_NE(frame->FindCommandAction(ID_SNW_FILE_SAVE_AS), nullptr);
+  EXPECT_FALSE(frame->FindCommandAction(ID_SNW_FILE_SAVE_AS)->isEnabled());
+  EXPECT_TRUE(frame->FindCommandAction(ID_SNW_FILE_SAVE)->isEnabled());
+  ASSERT_NE(theSpanwrightApp.GetSplash(), nullptr);
+  EXPECT_EQ(theSpanwrightApp.GetSplash()->Text().toStdString().find("This product is licensed to"), 0u);
+  EXPECT_NE(theSpanwrightApp.m_hLogo, nullptr);
+  // Closing without saving ends the program normally.
+  frame->close();
+  EXPECT_EQ(theSpanwrightApp.ExitInstance(), 0);
+
+  if (const char* shots = std::getenv("SPANWRIGHT_SCREENSHOTS")) {
+    for (const char* language : {"-English", "-French"}) {
+      ASSERT_TRUE(Start({language}));
+      theSpanwrightApp.GetMainFrame()->grab().save(QString("%1/spanwright%2.png").arg(shots, language));
+      theSpanwrightApp.GetSplash()->grab().save(QString("%1/splash%2.png").arg(shots, language));
+      theSpanwrightApp.ExitInstance();
+    }
+  }
+}
+
+TEST_F(SpanwrightStartTest, LanguageSwitchChoosesTheLibraryAndTheHelp) {
+  struct Case {
+    const char* arg;
+    const char* firstTab;
+    const char* help;
+  };
+  const std::vector<Case> cases = {
+      {"-french", "Renseignements de base", "SNW98French.hlp"},
+      {"/FRENCH", "Renseignements de base", "SNW98French.hlp"},
+      {"-Frenchman", "Renseignements de base", "SNW98French.hlp"},
+      {"-Fr", "Basic Information", "SNW98English.hlp"},
+      {"-english", "Basic Information", "SNW98English.hlp"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Start({c.arg})) << c.arg;
+    EXPECT_EQ(TabLabels().front(), c.firstTab) << c.arg;
+    const std::string help = theSpanwrightApp.m_strHelpFilePath.ToStdString();
+    EXPECT_EQ(help.substr(help.size() - std::string(c.help).size()), c.help) << c.arg;
+    theSpanwrightApp.ShowHelp(0);
+    ASSERT_NE(theSpanwrightApp.GetHelpWindow(), nullptr);
+    EXPECT_EQ(fs::path(theSpanwrightApp.GetHelpWindow()->CurrentSource().toStdString()).parent_path().filename(),
+              fs::path(c.help).stem())
+        << c.arg;
+    theSpanwrightApp.ExitInstance();
+  }
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(SpanwrightStartTest, FailedStartsEndWithStatusOne) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::vector<std::string> args;
+    std::vector<std::string> texts;
+  };
+  const std::string missing = MapHostToDos((program / "absent.f98").string());
+  const std::vector<Case> cases = {
+      {"no editor key",
+       [] {
+         CRegKey root(HKEY_LOCAL_MACHINE, nullptr, 0);
+         root.DeleteKey(kSpanwrightMachineKey);
+       },
+       {},
+       {"Failed to read path from registry"}},
+      {"no language library", [&] { WriteEditorKey(MapHostToDos(dir.Path())); }, {},
+       {"", "Failed to load resources!"}},
+      {"file that cannot be opened", [] {}, {missing}, {"Failed to open document."}},
+  };
+  for (const Case& c : cases) {
+    WriteEditorKey(MapHostToDos(program.string()));
+    c.arrange();
+    boxes.boxes.clear();
+    EXPECT_EQ(RunFailingStart(c.args), 1) << c.name;
+    std::vector<std::string> texts = Texts();
+    // The system's own text for the error is not ours to compare.
+    if (c.texts.size() == 2 && texts.size() == 2) {
+      EXPECT_EQ(boxes.boxes[0].caption, "GetLastError") << c.name;
+      texts[0] = "";
+    }
+    EXPECT_EQ(texts, c.texts) << c.name;
+    EXPECT_EQ(theSpanwrightApp.m_pMainWnd, nullptr) << c.name;
+  }
+}
+
+TEST_F(SpanwrightStartTest, RefusedFileOnTheCommandLineStartsWithTheDefaultCase) {
+  CInternalBridgeInfo info;
+  info.m_nBandCount = 9;
+  const std::string path = WriteCase("bands.f98", info);
+  ASSERT_TRUE(Start({"-French", path}));
+  EXPECT_EQ(Texts(), std::vector<std::string>{FormatEditorMessage(kEdMsgBadBandCount).ToStdString()});
+  EXPECT_NE(Texts().front().find("tranches"), std::string::npos);
+  EXPECT_STREQ(theSpanwrightApp.GetDocument()->GetCaseData()->m_strClientName, "Mr. Prospect");
+  EXPECT_EQ(+theSpanwrightApp.GetDocument()->GetCaseData()->m_nBandCount, 1);
+  // Not opened: no name, and not in the recent files.
+  EXPECT_STREQ(theSpanwrightApp.GetDocument()->GetPathName(), "");
+  EXPECT_TRUE(theSpanwrightApp.RecentFiles().Entries().empty());
+  EXPECT_EQ(theSpanwrightApp.GetMainFrame()->FindCommandAction(ID_SNW_FILE_MRU_FILE1), nullptr);
+}
+
+TEST_F(SpanwrightStartTest, FileOnTheCommandLineOpensAndEntersTheRecentFiles) {
+  CInternalBridgeInfo info;
+  info.m_strClientName = "Ann Client";
+  info.m_Insureds[0].m_strName = "Ann Client";
+  const std::string path = WriteCase("ann.f98", info);
+  ASSERT_TRUE(Start({path}));
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_STREQ(theSpanwrightApp.GetDocument()->GetCaseData()->m_strClientName, "Ann Client");
+  ASSERT_EQ(theSpanwrightApp.RecentFiles().Entries().size(), 1u);
+  EXPECT_STREQ(theSpanwrightApp.RecentFiles().Entries()[0], path.c_str());
+  EXPECT_EQ(theSpanwrightApp.GetMainFrame()->windowTitle().toStdString(), "ann.f98 - Spanwright");
+  QAction* recent = theSpanwrightApp.GetMainFrame()->FindCommandAction(ID_SNW_FILE_MRU_FILE1);
+  ASSERT_NE(recent, nullptr);
+  EXPECT_TRUE(recent->isEnabled());
+}
+
+TEST_F(SpanwrightStartTest, SaveFromTheFrameWritesAFileTheMainProgramReads) {
+  ASSERT_TRUE(Start());
+  CBridgeFileDoc* doc = theSpanwrightApp.GetDocument();
+  doc->GetCaseData()->m_strClientName = "Edited Client";
+  doc->GetCaseData()->m_Insureds[0].m_strName = "Edited Client";
+  doc->SetModifiedFlag();
+  ASSERT_TRUE(theSpanwrightApp.GetMainFrame()->OnCommand(ID_SNW_FILE_SAVE));
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_FALSE(doc->IsModified());
+  std::unique_ptr<CInternalBridgeInfo> reread;
+  CString error;
+  ASSERT_TRUE(LoadBridgeFileFrom(MapHostToDos((program / "Bridge.f98").string()).c_str(), reread, error))
+      << error.GetString();
+  EXPECT_STREQ(reread->m_strClientName, "Edited Client");
+  EXPECT_EQ(+reread->m_nEditorMark, 255u);
+  EXPECT_EQ(theSpanwrightApp.RecentFiles().Entries().size(), 1u);
+}
+
+TEST_F(SpanwrightStartTest, CloseKeepsTheWindowWhenTheCaseCouldNotBeSaved) {
+  ASSERT_TRUE(Start());
+  {
+    CRegKey machine(HKEY_LOCAL_MACHINE, kProductKeyPath, KEY_ALL_ACCESS);
+    ASSERT_TRUE(machine.DeleteValue("Path"));
+  }
+  theSpanwrightApp.GetDocument()->SetModifiedFlag();
+  boxes.QueueReply(IDYES);
+  EXPECT_FALSE(theSpanwrightApp.GetMainFrame()->close());
+  EXPECT_TRUE(theSpanwrightApp.GetMainFrame()->isVisible());
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[0].text, "Save changes to Untitled?");
+  EXPECT_EQ(boxes.boxes[1].text, FormatEditorMessage(kEdMsgNoDataDirectory).ToStdString());
+  // No: the case is left unsaved and the window closes.
+  boxes.QueueReply(IDNO);
+  EXPECT_TRUE(theSpanwrightApp.GetMainFrame()->close());
+}
+
+TEST_F(SpanwrightStartTest, AboutBoxOpensAndCloses) {
+  ASSERT_TRUE(Start());
+  QString caption;
+  QTimer::singleShot(0, [&caption] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = dynamic_cast<QDialog*>(w); d != nullptr && d->objectName() == "SpanwrightAbout") {
+        caption = d->windowTitle();
+        d->accept();
+      }
+  });
+  EXPECT_TRUE(theSpanwrightApp.GetMainFrame()->OnCommand(ID_SNW_APP_ABOUT));
+  EXPECT_EQ(caption.toStdString(), "About Spanwright");
+}
+
+}  // namespace
