@@ -36,3 +36,6 @@ install(FILES ${CMAKE_BINARY_DIR}/bin/finovar-fonts.conf DESTINATION ${FINOVAR_I
 install(DIRECTORY ${FINOVAR_DATA_OUT}/ DESTINATION ${FINOVAR_INSTALL_DIR}
   PATTERN CMakeFiles EXCLUDE PATTERN "*.cmake" EXCLUDE PATTERN CTestTestfile.cmake EXCLUDE
   PATTERN Makefile EXCLUDE)
+# The bridge data editor's help topics, one folder per language beside the program.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/SNW98English ${CMAKE_BINARY_DIR}/bin/SNW98French
+  DESTINATION ${FINOVAR_INSTALL_DIR} OPTIONAL)

@@ -19,6 +19,7 @@
 
 #include "app/casedata/InsurerEdition.h"
 #include "app/core/ProductKey.h"
+#include "editor/core/SpanwrightSettings.h"
 #include "forms/stores/CRegKey.h"
 #include "platform/DosPath.h"
 
@@ -107,6 +108,20 @@ int main(int argc, char** argv) {
     return Fail("cannot create the user key in " + GetHivePath(HKEY_CURRENT_USER) + ": " +
                 userRoot.GetErrorText(userRoot.GetStatus()).ToStdString());
   user.Close();
+
+  // The bridge data editor lies in the same folder: its own machine key names it, and its
+  // user key holds its recent-file list.
+  CRegKey editor, editorUser;
+  if (!machineRoot.CreateKey(kSpanwrightMachineKey, nullptr, REG_OPTION_NON_VOLATILE, access, editor, &disposition))
+    return Fail("cannot create the editor's machine key in " + GetHivePath(HKEY_LOCAL_MACHINE) + ": " +
+                machineRoot.GetErrorText(machineRoot.GetStatus()).ToStdString());
+  if (!SetString(editor, "Path", dosProgram, error)) return Fail(error);
+  editor.Close();
+  if (!userRoot.CreateKey(kSpanwrightRecentFilesKey, nullptr, REG_OPTION_NON_VOLATILE, access, editorUser,
+                          &disposition))
+    return Fail("cannot create the editor's user key in " + GetHivePath(HKEY_CURRENT_USER) + ": " +
+                userRoot.GetErrorText(userRoot.GetStatus()).ToStdString());
+  editorUser.Close();
 
   std::printf("FINOVAR set up in %s (Path %s, ShortPath %s, edition %s)\n", program.c_str(),
               dosProgram.c_str(), dosWork.c_str(), InsurerEditionName(InsurerEditionFromName(edition.c_str())));

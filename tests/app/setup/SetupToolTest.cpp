@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/core/ProductKey.h"
+#include "editor/core/SpanwrightSettings.h"
 #include "forms/stores/CRegKey.h"
 #include "platform/DosPath.h"
 #include "tests/support/TempDir.h"
@@ -53,6 +54,13 @@ TEST_F(SetupToolTest, WritesTheInstallationKeys) {
   CRegKey user(HKEY_CURRENT_USER, kProductKeyPath, KEY_READ);
   EXPECT_EQ(user.GetStatus(), ERROR_SUCCESS);
   user.Close();
+  // The bridge data editor's keys: its folder is the same one, its recent-file list empty.
+  CRegKey editor(HKEY_LOCAL_MACHINE, kSpanwrightMachineKey, KEY_READ);
+  CString editorPath;
+  EXPECT_TRUE(editor.QueryValue("Path", editorPath));
+  EXPECT_EQ(editorPath.ToStdString(), path);
+  CRegKey recent(HKEY_CURRENT_USER, kSpanwrightRecentFilesKey, KEY_READ);
+  EXPECT_EQ(recent.GetStatus(), ERROR_SUCCESS);
 
   // Running it again keeps what the user set meanwhile.
   {
