@@ -15,6 +15,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -279,6 +282,37 @@ TEST_F(SpanwrightStartTest, CloseKeepsTheWindowWhenTheCaseCouldNotBeSaved) {
   // No: the case is left unsaved and the window closes.
   boxes.QueueReply(IDNO);
   EXPECT_TRUE(theSpanwrightApp.GetMainFrame()->close());
+}
+
+// A file dropped on the window opens like a recent file; a refused one changes nothing.
+TEST_F(SpanwrightStartTest, DroppedFileOpensOnlyWhenTheReaderTakesIt) {
+  ASSERT_TRUE(Start());
+  auto drop = [](const fs::path& file) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+    spanwright::CMainFrame* frame = theSpanwrightApp.GetMainFrame();
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &enter);
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &event);
+  };
+  CInternalBridgeInfo refused;
+  refused.m_nYears = 120;
+  WriteCase("years.f98", refused);
+  drop(program / "years.f98");
+  EXPECT_EQ(Texts(), std::vector<std::string>{FormatEditorMessage(kEdMsgBadYears).ToStdString()});
+  EXPECT_EQ(+theSpanwrightApp.GetDocument()->GetCaseData()->m_nYears, 60);
+  EXPECT_TRUE(theSpanwrightApp.RecentFiles().Entries().empty());
+  EXPECT_EQ(theSpanwrightApp.GetMainFrame()->windowTitle().toStdString(), "Untitled - Spanwright");
+
+  CInternalBridgeInfo taken;
+  taken.m_nYears = 100;
+  const std::string path = WriteCase("taken.f98", taken);
+  drop(program / "taken.f98");
+  EXPECT_EQ(+theSpanwrightApp.GetDocument()->GetCaseData()->m_nYears, 100);
+  ASSERT_EQ(theSpanwrightApp.RecentFiles().Entries().size(), 1u);
+  EXPECT_EQ(fs::path(MapPathToHost(theSpanwrightApp.RecentFiles().Entries()[0].ToStdString())),
+            program / "taken.f98");
 }
 
 TEST_F(SpanwrightStartTest, AboutBoxOpensAndCloses) {
