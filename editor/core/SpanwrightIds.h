@@ -53,3 +53,10 @@
 #define IDS_SNW_FAILED_TO_SAVE_DOC 61703
 #define IDS_SNW_ASK_TO_SAVE 61704
 #define IDS_SNW_UNTITLED 61443
+
+// Styles of the up-down buddies and the multi-select list of the views' dialogs.
+#define UDS_SETBUDDYINT 0x0002
+#define UDS_ALIGNRIGHT 0x0004
+#define UDS_AUTOBUDDY 0x0010
+#define UDS_ARROWKEYS 0x0020
+#define LBS_MULTIPLESEL 0x0008

@@ -34,6 +34,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "platform/qt/QtWindows.h"
+#include "platform/qt/ResourceLoader.h"
+#include "platform/win/Resources.h"
 #include "tests/app/core/ScratchInstallation.h"
 #include "tests/support/TempDir.h"
 
@@ -148,6 +150,11 @@ TEST_F(SpanwrightStartTest, PlainStartShowsTheDefaultCaseInFourTabs) {
       ASSERT_TRUE(Start({language}));
       theSpanwrightApp.GetMainFrame()->grab().save(QString("%1/spanwright%2.png").arg(shots, language));
       theSpanwrightApp.GetSplash()->grab().save(QString("%1/splash%2.png").arg(shots, language));
+      for (UINT id = IDD_SNW_BASICINFO; id <= IDD_SNW_COLUMNS; ++id) {
+        HWND dialog = CreateDialogFromResource(AfxGetResourceHandle(), id, nullptr);
+        WidgetFromHandle(dialog)->grab().save(QString("%1/dialog%2%3.png").arg(shots).arg(id).arg(language));
+        DestroyWindow(dialog);
+      }
       theSpanwrightApp.ExitInstance();
     }
   }
@@ -313,6 +320,32 @@ TEST_F(SpanwrightStartTest, DroppedFileOpensOnlyWhenTheReaderTakesIt) {
   ASSERT_EQ(theSpanwrightApp.RecentFiles().Entries().size(), 1u);
   EXPECT_EQ(fs::path(MapPathToHost(theSpanwrightApp.RecentFiles().Entries()[0].ToStdString())),
             program / "taken.f98");
+}
+
+// The views' dialogs of both libraries hold the controls the views bind, by id.
+TEST_F(SpanwrightStartTest, ViewDialogsHoldTheBoundControls) {
+  struct Dialog {
+    UINT id;
+    std::vector<int> controls;
+  };
+  const std::vector<Dialog> dialogs = {
+      {IDD_SNW_BASICINFO, {1001, 1002, 1003, 1004, 1008, 1010, 1012, 1013, 1014, 1015, 1016, 1019, 1020, 1021, 1024}},
+      {IDD_SNW_INSUREDS, {1031, 1028, 1030}},
+      {IDD_SNW_RATES, {1026, 1000}},
+      {IDD_SNW_DISALLOWED, {1000, 1032}},
+      {IDD_SNW_COLUMNS, {1005, 1017, 1018, 1007}},
+  };
+  for (const char* language : {"-English", "-French"}) {
+    ASSERT_TRUE(Start({language}));
+    HWND frame = HandleFromWidget(theSpanwrightApp.GetMainFrame());
+    for (const Dialog& d : dialogs) {
+      HWND dialog = CreateDialogFromResource(AfxGetResourceHandle(), d.id, frame);
+      ASSERT_NE(dialog, nullptr) << language << " " << d.id;
+      for (int control : d.controls) EXPECT_NE(GetDlgItem(dialog, control), nullptr) << d.id << " " << control;
+      DestroyWindow(dialog);
+    }
+    theSpanwrightApp.ExitInstance();
+  }
 }
 
 TEST_F(SpanwrightStartTest, AboutBoxOpensAndCloses) {
