@@ -1,0 +1,62 @@
+#include "editor/core/ViewTexts.h"
+
+#include <iterator>
+
+namespace {
+struct Entry {
+  UINT id;
+  const char* text;
+};
+
+constexpr Entry kTexts[] = {
+    {IDS_EDIT_NOT_A_NUMBER, "The text entered is not a number.  Please enter a number."},
+    {IDS_GENDER_MALE, "Male"},
+    {IDS_GENDER_FEMALE, "Female"},
+    {IDS_CLASS_SMOKER, "Smoker"},
+    {IDS_CLASS_NON_SMOKER, "Non-smoker"},
+    {IDS_EXEMPT, "Exempt"},
+    {IDS_NOT_EXEMPT, "Not exempt"},
+    {IDS_YEARS_CUT, "The number of years has been reduced so that the projection ends by age 100."},
+    {IDS_PREMIUM_YEARS_CUT,
+     "The number of premium-paying years has been reduced so that the premiums end by age 100."},
+    {IDS_AMOUNT_RANGE, "Please enter an amount from %1 to %2."},
+    {IDS_PERCENT_RANGE, "Please enter a rate from %1% to %2%."},
+    {IDS_SPIN_RANGE, "Please enter a whole number from %1 to %2."},
+    {IDS_TEXT_REQUIRED, "This field cannot be left empty.  Please enter a text."},
+    {IDS_MASK_REQUIRED_BITS, "The mask must contain the required bits %1."},
+    {IDS_MASK_MAXIMUM, "The mask cannot be greater than %1."},
+    {IDS_MASK_RANGE, "Please enter a mask from %1 to %2."},
+};
+
+constexpr const char* kProductTypes[kProductTypeCount] = {
+    "Universal life", "Term to 100", "Term to 100 with side fund", "Participating whole life", "Term"};
+constexpr const char* kDBTypes[kDBTypeCount] = {
+    "Level", "Face plus fund value", "Face plus fund value and premiums", "No fund value"};
+}  // namespace
+
+const char* ViewText(UINT id) {
+  for (const Entry& entry : kTexts)
+    if (entry.id == id) return entry.text;
+  return "";
+}
+
+std::string FormatViewText(const std::string& format, const std::string& first, const std::string& second) {
+  std::string out;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '%' && i + 1 < format.size()) {
+      char next = format[i + 1];
+      if (next == '1' || next == '2' || next == '%') {
+        out += next == '1' ? first : next == '2' ? second : std::string("%");
+        ++i;
+        continue;
+      }
+    }
+    out += format[i];
+  }
+  return out;
+}
+
+const char* ProductTypeText(int index) {
+  return index >= 0 && index < kProductTypeCount ? kProductTypes[index] : "";
+}
+const char* DBTypeText(int index) { return index >= 0 && index < kDBTypeCount ? kDBTypes[index] : ""; }

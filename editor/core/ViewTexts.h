@@ -1,0 +1,60 @@
+// The message and caption texts of the editor's form views, by string id, with the
+// control ids of their dialogs. Until the language libraries carry them, the views
+// take their texts from here.
+#pragma once
+#include <string>
+
+#include "platform/WinTypes.h"
+
+enum : UINT {
+  IDS_EDIT_NOT_A_NUMBER = 57347,  // a currency, percent, spin or mask edit holds no number
+  IDS_GENDER_MALE = 62002,
+  IDS_GENDER_FEMALE = 62003,
+  IDS_CLASS_SMOKER = 62004,
+  IDS_CLASS_NON_SMOKER = 62005,
+  IDS_EXEMPT = 62006,
+  IDS_NOT_EXEMPT = 62007,
+  IDS_YEARS_CUT = 62008,
+  IDS_PREMIUM_YEARS_CUT = 62009,
+  IDS_AMOUNT_RANGE = 62043,
+  IDS_PERCENT_RANGE = 62044,
+  IDS_SPIN_RANGE = 62049,
+  IDS_TEXT_REQUIRED = 62050,
+  IDS_MASK_REQUIRED_BITS = 62051,
+  IDS_MASK_MAXIMUM = 62052,
+  IDS_MASK_RANGE = 62053,
+};
+
+// Dialog 101, the basic information form.
+enum : int {
+  IDD_BASIC_INFO = 101,
+  IDC_FORMAT_CODE = 1001,
+  IDC_PRODUCT_NAME = 1002,
+  IDC_CLIENT_NAME = 1003,
+  IDC_AGENT_NAME = 1004,
+  IDC_GENDER = 1008,
+  IDC_SMOKER_CLASS = 1010,
+  IDC_FACE_AMOUNT = 1012,
+  IDC_TAX_RATE = 1013,
+  IDC_CASE_RATE = 1014,
+  IDC_CASE_AMOUNT = 1015,
+  IDC_AGE = 1016,
+  IDC_COLUMN_YEARS = 1017,  // the years edit of the columns form
+  IDC_PRODUCT_TYPE = 1019,
+  IDC_DB_TYPE = 1020,
+  IDC_EXEMPT = 1021,
+  IDC_LIBRARY_PATH = 1024,
+};
+
+// The text of a string id; empty for an id the table does not hold.
+const char* ViewText(UINT id);
+
+// A message text with "%1" and "%2" replaced by the two values ("%%" is one "%").
+std::string FormatViewText(const std::string& format, const std::string& first = {},
+                           const std::string& second = {});
+
+// The product types and death-benefit types in their combo order.
+inline constexpr int kProductTypeCount = 5;
+inline constexpr int kDBTypeCount = 4;
+const char* ProductTypeText(int index);
+const char* DBTypeText(int index);
