@@ -193,14 +193,12 @@ std::optional<bool> ToggleKey(unsigned char key, int repeatCount, const std::str
 
 bool CommitGuard::s_showing = false;
 
-void CommitGuard::ShowMessage(const std::string& text) {
-  bool before = s_showing;
-  s_showing = true;
-  try {
-    AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION, "Spanwright");
-  } catch (...) {
-    s_showing = before;
-    throw;
-  }
-  s_showing = before;
+void CommitGuard::Refuse(const std::string& text, const std::function<void()>& refocus) {
+  struct Up {
+    bool before = s_showing;
+    Up() { s_showing = true; }
+    ~Up() { s_showing = before; }
+  } up;
+  AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION, "Spanwright");
+  if (refocus) refocus();
 }

@@ -2,6 +2,7 @@
 // field, how typed text is read, when a commit takes it, and the refusal text. The
 // controls in editor/ui call these and only show, select and notify.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,14 +64,15 @@ CommitResult<DWORD> CommitMask(std::string_view text, DWORD field, DWORD a, DWOR
 std::optional<bool> ToggleKey(unsigned char key, int repeatCount, const std::string& first,
                               const std::string& second, bool showsFirst);
 
-// Only one message of a bound control is shown at a time: while one is up, the focus
-// changes it causes start no commit in any control (two invalid fields would otherwise
-// pass the focus, and a new message, back and forth for ever).
+// Only one message of a bound control is shown at a time: while one is up, and while
+// its control takes the focus back, the focus changes this causes start no commit in any
+// control (two invalid fields would otherwise pass the focus, and a new message, back
+// and forth for ever).
 class CommitGuard {
  public:
   static bool MessageShowing() { return s_showing; }
-  // Shows text through the message-box layer with the guard up.
-  static void ShowMessage(const std::string& text);
+  // Shows text through the message-box layer, then runs refocus, with the guard up.
+  static void Refuse(const std::string& text, const std::function<void()>& refocus = {});
 
  private:
   static bool s_showing;

@@ -182,11 +182,13 @@ class GuardProbe : public MessageBoxRecorder {
   bool showingSeen = false;
 };
 
-TEST(BoundValueRulesTest, TheGuardIsUpOnlyWhileAMessageShows) {
+TEST(BoundValueRulesTest, TheGuardIsUpOnlyWhileAMessageShowsAndItsControlRefocuses) {
   GuardProbe probe;
   EXPECT_FALSE(CommitGuard::MessageShowing());
-  CommitGuard::ShowMessage("Refused");
+  bool upWhileRefocusing = false;
+  CommitGuard::Refuse("Refused", [&] { upWhileRefocusing = CommitGuard::MessageShowing(); });
   EXPECT_TRUE(probe.showingSeen);
+  EXPECT_TRUE(upWhileRefocusing);
   EXPECT_FALSE(CommitGuard::MessageShowing());
   ASSERT_EQ(probe.boxes.size(), 1u);
   EXPECT_EQ(probe.boxes[0].text, "Refused");
