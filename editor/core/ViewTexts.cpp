@@ -19,6 +19,12 @@ constexpr Entry kTexts[] = {
     {IDS_YEARS_CUT, "The number of years has been reduced so that the projection ends by age 100."},
     {IDS_PREMIUM_YEARS_CUT,
      "The number of premium-paying years has been reduced so that the premiums end by age 100."},
+    {IDS_INSURED_NAME, "Name"},
+    {IDS_INSURED_AGE, "Age"},
+    {IDS_INSURED_GENDER, "Gender"},
+    {IDS_INSURED_CLASS, "Class"},
+    {IDS_INSURED_FACE, "Face amount"},
+    {IDS_INSURED_COUNT_RANGE, "A joint or multiple-lives policy covers from %1 to %2 insureds."},
     {IDS_AMOUNT_RANGE, "Please enter an amount from %1 to %2."},
     {IDS_PERCENT_RANGE, "Please enter a rate from %1% to %2%."},
     {IDS_SPIN_RANGE, "Please enter a whole number from %1 to %2."},
@@ -26,10 +32,14 @@ constexpr Entry kTexts[] = {
     {IDS_MASK_REQUIRED_BITS, "The mask must contain the required bits %1."},
     {IDS_MASK_MAXIMUM, "The mask cannot be greater than %1."},
     {IDS_MASK_RANGE, "Please enter a mask from %1 to %2."},
+    {IDS_GENDER_CHOICES, "Female\nMale"},
+    {IDS_CLASS_CHOICES, "Non-smoker\nSmoker"},
 };
 
 constexpr const char* kProductTypes[kProductTypeCount] = {
     "Universal life", "Term to 100", "Term to 100 with side fund", "Participating whole life", "Term"};
+constexpr const char* kPolicyTypes[kPolicyTypeCount] = {
+    "Single life", "Joint, first to die", "Joint, second to die", "Multiple lives"};
 constexpr const char* kDBTypes[kDBTypeCount] = {
     "Level", "Face plus fund value", "Face plus fund value and premiums", "No fund value"};
 }  // namespace
@@ -60,3 +70,6 @@ const char* ProductTypeText(int index) {
   return index >= 0 && index < kProductTypeCount ? kProductTypes[index] : "";
 }
 const char* DBTypeText(int index) { return index >= 0 && index < kDBTypeCount ? kDBTypes[index] : ""; }
+const char* PolicyTypeText(int index) {
+  return index >= 0 && index < kPolicyTypeCount ? kPolicyTypes[index] : "";
+}

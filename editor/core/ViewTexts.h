@@ -16,6 +16,12 @@ enum : UINT {
   IDS_NOT_EXEMPT = 62007,
   IDS_YEARS_CUT = 62008,
   IDS_PREMIUM_YEARS_CUT = 62009,
+  IDS_INSURED_NAME = 62029,  // the insureds grid's column headers
+  IDS_INSURED_AGE = 62030,
+  IDS_INSURED_GENDER = 62031,
+  IDS_INSURED_CLASS = 62032,
+  IDS_INSURED_FACE = 62033,
+  IDS_INSURED_COUNT_RANGE = 62034,
   IDS_AMOUNT_RANGE = 62043,
   IDS_PERCENT_RANGE = 62044,
   IDS_SPIN_RANGE = 62049,
@@ -23,6 +29,8 @@ enum : UINT {
   IDS_MASK_REQUIRED_BITS = 62051,
   IDS_MASK_MAXIMUM = 62052,
   IDS_MASK_RANGE = 62053,
+  IDS_GENDER_CHOICES = 62054,  // entry 0 female, entry 1 male, one a line
+  IDS_CLASS_CHOICES = 62055,   // entry 0 non-smoker, entry 1 smoker
 };
 
 // Dialog 101, the basic information form.
@@ -46,6 +54,14 @@ enum : int {
   IDC_LIBRARY_PATH = 1024,
 };
 
+// Dialog 102, the insureds form.
+enum : int {
+  IDD_INSUREDS = 102,
+  IDC_INSURED_COUNT = 1028,
+  IDC_INSUREDS_GRID = 1030,
+  IDC_POLICY_TYPE = 1031,
+};
+
 // The text of a string id; empty for an id the table does not hold.
 const char* ViewText(UINT id);
 
@@ -56,5 +72,7 @@ std::string FormatViewText(const std::string& format, const std::string& first =
 // The product types and death-benefit types in their combo order.
 inline constexpr int kProductTypeCount = 5;
 inline constexpr int kDBTypeCount = 4;
+inline constexpr int kPolicyTypeCount = 4;
 const char* ProductTypeText(int index);
+const char* PolicyTypeText(int index);
 const char* DBTypeText(int index);

@@ -164,6 +164,14 @@ class CBridgeGridModel : public QAbstractTableModel {
                      ? QString::fromStdString(style.choices[static_cast<std::size_t>(entry)])
                      : QString();
         }
+        if (style.kind == CellKind::kCurrency) {
+          if (std::optional<double> amount = ParseAmountText(value.toStdString()))
+            return QString::fromStdString(FormatCurrencyField(*amount));
+        } else if (style.kind == CellKind::kPercent) {
+          bool ok = false;
+          double number = value.toDouble(&ok);
+          if (ok) return QString::number(number, 'f', style.decimals) + "%";
+        }
         return value;
       }
       case Qt::EditRole:
