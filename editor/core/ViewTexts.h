@@ -24,6 +24,10 @@ enum : UINT {
   IDS_INSURED_COUNT_RANGE = 62034,
   IDS_AMOUNT_RANGE = 62043,
   IDS_PERCENT_RANGE = 62044,
+  IDS_RATE_HEADER = 62045,  // the rates grid's column headers
+  IDS_START_YEAR_HEADER = 62046,
+  IDS_START_YEAR_RANGE = 62047,
+  IDS_RATE_RANGE = 62048,
   IDS_SPIN_RANGE = 62049,
   IDS_TEXT_REQUIRED = 62050,
   IDS_MASK_REQUIRED_BITS = 62051,
@@ -68,6 +72,13 @@ const char* ViewText(UINT id);
 // A message text with "%1" and "%2" replaced by the two values ("%%" is one "%").
 std::string FormatViewText(const std::string& format, const std::string& first = {},
                            const std::string& second = {});
+
+// Dialog 103, the rates form.
+enum : int {
+  IDD_RATES = 103,
+  IDC_RATES_GRID = 1000,
+  IDC_BAND_COUNT = 1026,
+};
 
 // The product types and death-benefit types in their combo order.
 inline constexpr int kProductTypeCount = 5;

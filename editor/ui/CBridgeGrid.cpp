@@ -55,9 +55,11 @@ class ChoiceSpinBox : public QSpinBox {
   CellStyle m_style;
 };
 
-class GridDelegate : public QStyledItemDelegate {
+}  // namespace
+
+class CBridgeGridDelegate : public QStyledItemDelegate {
  public:
-  GridDelegate(CBridgeGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+  explicit CBridgeGridDelegate(CBridgeGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
     CellStyle style = m_grid->GetCellStyle(index.row(), index.column());
@@ -85,7 +87,11 @@ class GridDelegate : public QStyledItemDelegate {
   }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    const QString text = index.data(Qt::EditRole).toString();
+    QString text = index.data(Qt::EditRole).toString();
+    if (m_grid->m_refusedAt.isValid() && m_grid->m_refusedAt == index) {
+      text = m_grid->m_refusedText;
+      m_grid->m_refusedAt = QPersistentModelIndex();
+    }
     if (auto* choice = dynamic_cast<ChoiceSpinBox*>(editor)) {
       bool ok = false;
       int value = text.toInt(&ok);
@@ -126,7 +132,6 @@ class GridDelegate : public QStyledItemDelegate {
  private:
   CBridgeGrid* m_grid;
 };
-}  // namespace
 
 class CBridgeGridModel : public QAbstractTableModel {
  public:
@@ -208,7 +213,13 @@ class CBridgeGridModel : public QAbstractTableModel {
 
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-    if (!m_grid->StoreCell(index.row(), index.column(), value.toString())) return false;
+    // The editor losing the focus to a refusal's message stores nothing a second time.
+    if (CommitGuard::MessageShowing()) return false;
+    if (!m_grid->StoreCell(index.row(), index.column(), value.toString())) {
+      m_grid->m_refusedAt = index;
+      m_grid->m_refusedText = value.toString();
+      return false;
+    }
     m_grid->MarkModified();
     emit dataChanged(index, index);
     return true;
@@ -226,7 +237,7 @@ class CBridgeGridModel : public QAbstractTableModel {
 
 CBridgeGrid::CBridgeGrid(QWidget* parent) : QTableView(parent), m_model(std::make_unique<CBridgeGridModel>()) {
   setModel(m_model.get());
-  setItemDelegate(new GridDelegate(this));
+  setItemDelegate(new CBridgeGridDelegate(this));
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
 }
@@ -283,4 +294,19 @@ void CBridgeGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+void CBridgeGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // Only a key that leaves the cell is held back; when the focus goes elsewhere (another
+  // control, the window closing) the editor closes and the refused text is dropped.
+  if (!m_refusedAt.isValid() || hint == QAbstractItemDelegate::NoHint || !isVisible()) {
+    m_refusedAt = QPersistentModelIndex();
+    QTableView::closeEditor(editor, hint);
+    return;
+  }
+  const QModelIndex at = m_refusedAt;
+  QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  setCurrentIndex(at);
+  edit(at);
+  m_refusedAt = QPersistentModelIndex();
 }

@@ -43,14 +43,19 @@ class CBridgeGrid : public QTableView {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  // A refused cell keeps its editor open with the text typed, selected.
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
   friend class CBridgeGridModel;
+  friend class CBridgeGridDelegate;
   void MarkModified() const {
     if (m_markModified) m_markModified();
   }
 
   CellStyle m_baseStyle;
+  QPersistentModelIndex m_refusedAt;  // the cell whose text StoreCell refused
+  QString m_refusedText;
   int m_rows = 0;
   std::function<void()> m_markModified;
   std::unique_ptr<CBridgeGridModel> m_model;
