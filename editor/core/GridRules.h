@@ -24,6 +24,7 @@ struct CellStyle {
   int startValue = 0;                // choice spin: the entry of an empty cell
   int decimals = 0;                  // percent cell
   bool readOnly = false;             // shown on the button face, no editing
+  std::string toolTip;
 };
 
 // A data cell, row and column from 0.

@@ -16,6 +16,12 @@ enum : UINT {
   IDS_NOT_EXEMPT = 62007,
   IDS_YEARS_CUT = 62008,
   IDS_PREMIUM_YEARS_CUT = 62009,
+  IDS_COLUMN_ABSENT_TIP = 62011,
+  IDS_WITHDRAWAL_IN_DEPOSIT = 62012,
+  IDS_COLUMN_REQUIRED_TIP = 62013,
+  IDS_COLUMN_OPTIONAL_TIP = 62014,
+  IDS_COLUMNS_CORNER = 62015,
+  IDS_COLUMN_HEADER_0 = 62016,  // to 62027, one per yearly column
   IDS_INSURED_NAME = 62029,  // the insureds grid's column headers
   IDS_INSURED_AGE = 62030,
   IDS_INSURED_GENDER = 62031,
@@ -78,6 +84,14 @@ enum : int {
   IDD_RATES = 103,
   IDC_RATES_GRID = 1000,
   IDC_BAND_COUNT = 1026,
+};
+
+// Dialog 105, the columns form.
+enum : int {
+  IDD_COLUMNS = 105,
+  IDC_COLUMN_MASK = 1005,
+  IDC_COLUMNS_GRID = 1007,
+  IDC_PREMIUM_YEARS = 1018,
 };
 
 // The product types and death-benefit types in their combo order.

@@ -187,6 +187,10 @@ class CBridgeGridModel : public QAbstractTableModel {
                    : kInputBackground;
       case Qt::ForegroundRole:
         return m_grid->GetCellStyle(index.row(), index.column()).readOnly ? QColor(Qt::black) : QColor(Qt::white);
+      case Qt::ToolTipRole: {
+        const std::string& tip = m_grid->GetCellStyle(index.row(), index.column()).toolTip;
+        return tip.empty() ? QVariant() : QVariant(QString::fromStdString(tip));
+      }
       case Qt::TextAlignmentRole: {
         CellKind kind = m_grid->GetCellStyle(index.row(), index.column()).kind;
         return kind == CellKind::kText || kind == CellKind::kChoiceSpin
@@ -199,7 +203,12 @@ class CBridgeGridModel : public QAbstractTableModel {
   }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (role != Qt::DisplayRole || m_grid == nullptr) return QAbstractTableModel::headerData(section, orientation, role);
+    if (m_grid == nullptr) return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Horizontal && role == Qt::ForegroundRole && m_grid->HeaderColour(section).isValid())
+      return m_grid->HeaderColour(section);
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && !m_grid->HeaderTip(section).isEmpty())
+      return m_grid->HeaderTip(section);
+    if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Horizontal) return m_grid->HeaderText(section);
     return QString::number(section + 1);
   }
@@ -268,6 +277,7 @@ void CBridgeGrid::SetRowCount(int rows) {
 }
 
 void CBridgeGrid::Refresh() {
+  if (ColumnCount() > 0) emit m_model->headerDataChanged(Qt::Horizontal, 0, ColumnCount() - 1);
   if (m_rows > 0 && ColumnCount() > 0)
     emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_rows - 1, ColumnCount() - 1));
   viewport()->update();

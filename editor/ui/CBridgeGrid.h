@@ -2,6 +2,7 @@
 // its own. Every data cell is read from the case data when drawn (LoadCell) and every
 // edited cell is written back at once (StoreCell); a store marks the document modified.
 #pragma once
+#include <QColor>
 #include <QString>
 #include <QTableView>
 #include <functional>
@@ -34,6 +35,9 @@ class CBridgeGrid : public QTableView {
   virtual void InitStyles() = 0;
   virtual int ColumnCount() const = 0;
   virtual QString HeaderText(int column) const = 0;
+  // The header's text colour (invalid: the kit's own) and tool tip of a data column.
+  virtual QColor HeaderColour(int column) const { return {}; }
+  virtual QString HeaderTip(int column) const { return {}; }
   // The style of one cell; by default its column's.
   virtual CellStyle GetCellStyle(int row, int column) const { return GetColumnStyle(column); }
 
