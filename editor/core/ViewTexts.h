@@ -39,6 +39,8 @@ enum : UINT {
   IDS_MASK_REQUIRED_BITS = 62051,
   IDS_MASK_MAXIMUM = 62052,
   IDS_MASK_RANGE = 62053,
+  IDS_CONCEPT_1 = 62057,         // to 62084: the concepts of the first mask's bits 0 to 27
+  IDS_CUSTOM_CONCEPT_1 = 62157,  // to 62162: those of the second mask's bits 0 to 5
   IDS_GENDER_CHOICES = 62054,  // entry 0 female, entry 1 male, one a line
   IDS_CLASS_CHOICES = 62055,   // entry 0 non-smoker, entry 1 smoker
 };
@@ -93,6 +95,15 @@ enum : int {
   IDC_COLUMNS_GRID = 1007,
   IDC_PREMIUM_YEARS = 1018,
 };
+
+// Dialog 104, the disallowed-concepts forms.
+enum : int {
+  IDD_DISALLOWED_CONCEPTS = 104,
+  IDC_CONCEPT_MASK = 1000,
+  IDC_CONCEPT_LIST = 1032,
+};
+inline constexpr int kConceptEntries = 28;
+inline constexpr int kCustomConceptEntries = 6;
 
 // The product types and death-benefit types in their combo order.
 inline constexpr int kProductTypeCount = 5;
