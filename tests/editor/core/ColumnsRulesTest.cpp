@@ -19,7 +19,7 @@ class ColumnsRulesTest : public ::testing::Test {
     data.m_nPremiumYears = 10;
   }
   void TearDown() override {
-    for (CL_VALUES*& column : data.m_pColumns) column = nullptr;
+    for (int c = 0; c < kYearColumns; ++c) data.m_pColumns[c] = nullptr;
   }
   CL_VALUES columns[kYearColumns];
   CBridgeCaseData data;
@@ -89,7 +89,7 @@ TEST_F(ColumnsRulesTest, CutPasteAndUndoRecomputeThePremiumYearsOverTheTable) {
 
 TEST_F(ColumnsRulesTest, AWithdrawalBeforeTheLastPremiumYearIsRefused) {
   ASSERT_TRUE(ToggleColumn(data, 7));
-  EXPECT_EQ(data.m_dwColumnMask, 255u);
+  EXPECT_EQ(+data.m_dwColumnMask, 255u);
   EXPECT_FALSE(editor.StoreCell(4, 7, "2000", &message));
   EXPECT_EQ(message, FormatViewText(ViewText(IDS_WITHDRAWAL_IN_DEPOSIT), "5"));
   EXPECT_EQ(columns[7].GetAt(4), 0.0);
