@@ -33,8 +33,15 @@ std::unique_ptr<CInternalBridgeInfo> CBridgeFileDoc::NewCase() const {
   return info;
 }
 
+// The views are bound to the case's fields by address: the one live object takes the new
+// case's values rather than being replaced.
+void CBridgeFileDoc::TakeCase(std::unique_ptr<CInternalBridgeInfo> next) {
+  if (m_pCaseData == nullptr) m_pCaseData = std::move(next);
+  else m_pCaseData->CopyCaseFrom(*next);
+}
+
 BOOL CBridgeFileDoc::OnNewDocument() {
-  m_pCaseData = NewCase();
+  TakeCase(NewCase());
   m_strPathName = "";
   UpdateAllViews();
   m_bModified = FALSE;
@@ -62,7 +69,7 @@ CBridgeFileDoc::OpenResult CBridgeFileDoc::OnOpenDocument(const char* path) {
     std::fprintf(stderr, "Spanwright: the bridge file %s cannot be read (%s)\n", path, e.Describe().c_str());
     return kNotRead;
   }
-  m_pCaseData = std::move(loaded);
+  TakeCase(std::move(loaded));
   m_strPathName = path;
   UpdateAllViews();
   m_bModified = FALSE;

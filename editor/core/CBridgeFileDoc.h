@@ -56,6 +56,7 @@ class CBridgeFileDoc {
 
  private:
   std::unique_ptr<CInternalBridgeInfo> NewCase() const;
+  void TakeCase(std::unique_ptr<CInternalBridgeInfo> next);
 
   std::unique_ptr<CInternalBridgeInfo> m_pCaseData;
   BOOL m_bModified = FALSE;

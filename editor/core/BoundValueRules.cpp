@@ -1,0 +1,204 @@
+#include "editor/core/BoundValueRules.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "editor/core/ViewTexts.h"
+#include "platform/AmountText.h"
+#include "platform/MessageBox.h"
+
+namespace {
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+std::string Number(long long n) { return std::to_string(n); }
+
+std::string Message(const std::string& own, UINT id, const std::string& a = {}, const std::string& b = {}) {
+  return FormatViewText(own.empty() ? std::string(ViewText(id)) : own, a, b);
+}
+
+template <typename T>
+CommitResult<T> Refuse(std::string message) {
+  CommitResult<T> r;
+  r.kind = CommitKind::kRefused;
+  r.message = std::move(message);
+  return r;
+}
+
+template <typename T>
+CommitResult<T> Take(T value) {
+  CommitResult<T> r;
+  r.kind = CommitKind::kTaken;
+  r.value = std::move(value);
+  return r;
+}
+
+template <typename T>
+CommitResult<T> Unchanged(T value) {
+  CommitResult<T> r;
+  r.value = std::move(value);
+  return r;
+}
+
+// The common part of the currency and percent edits; value and bounds in the field's unit.
+CommitResult<double> CommitBounded(std::optional<double> value, double field, double minimum, double maximum,
+                                   const std::string& rangeMessage) {
+  if (!value) return Refuse<double>(ViewText(IDS_EDIT_NOT_A_NUMBER));
+  if (*value == field) return Unchanged(field);
+  if ((minimum != 0.0 || maximum != 0.0) && (*value < minimum || *value > maximum))
+    return Refuse<double>(rangeMessage);
+  return Take(*value);
+}
+}  // namespace
+
+std::optional<double> ParseAmountText(std::string_view text) {
+  std::string_view s = Trim(text);
+  bool negative = false;
+  if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
+    negative = true;
+    s = Trim(s.substr(1, s.size() - 2));
+  }
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+    if (negative) return std::nullopt;
+    negative = s.front() == '-';
+    s = Trim(s.substr(1));
+  }
+  if (!s.empty() && s.front() == '$') s = Trim(s.substr(1));
+  else if (!s.empty() && s.back() == '$') s = Trim(s.substr(0, s.size() - 1));
+  std::string digits;
+  bool point = false, any = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c >= '0' && c <= '9') {
+      digits += c;
+      any = true;
+    } else if (c == '.' && !point) {
+      digits += c;
+      point = true;
+    } else if ((c == ',' || c == ' ') && !point && any && i + 1 < s.size()) {
+      continue;  // a thousands separator between digits
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!any) return std::nullopt;
+  double value = std::strtod(digits.c_str(), nullptr);
+  if (!std::isfinite(value)) return std::nullopt;
+  return negative ? -value : value;
+}
+
+std::optional<long long> ParseWholeNumber(std::string_view text) {
+  std::string_view s = Trim(text);
+  bool negative = false;
+  if (!s.empty() && s.front() == '-') {
+    negative = true;
+    s.remove_prefix(1);
+  }
+  if (s.empty()) return std::nullopt;
+  long long value = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    // Beyond any range the controls bind: keep it large instead of wrapping round.
+    if (value < std::numeric_limits<long long>::max() / 100) value = value * 10 + (c - '0');
+  }
+  return negative ? -value : value;
+}
+
+std::string FormatCurrencyField(double value) { return FormatAmount(value, false, true, true); }
+
+std::string FormatPercentField(double fraction) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.3f%%", fraction * 100.0);
+  return buffer;
+}
+
+std::string FormatRangeAmount(double value) { return FormatCurrencyField(value); }
+
+std::string FormatRangePercent(double fraction) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%g", fraction * 100.0);
+  return buffer;
+}
+
+CommitResult<double> CommitCurrency(std::string_view text, double field, double minimum, double maximum,
+                                    const std::string& ownMessage) {
+  return CommitBounded(ParseAmountText(text), field, minimum, maximum,
+                       Message(ownMessage, IDS_AMOUNT_RANGE, FormatRangeAmount(minimum), FormatRangeAmount(maximum)));
+}
+
+CommitResult<double> CommitPercent(std::string_view text, double field, double minimum, double maximum,
+                                   const std::string& ownMessage) {
+  std::string_view s = Trim(text);
+  if (!s.empty() && s.back() == '%') s.remove_suffix(1);
+  std::optional<double> percent = ParseAmountText(s);
+  std::optional<double> value;
+  if (percent) value = *percent / 100.0;
+  return CommitBounded(value, field, minimum, maximum,
+                       Message(ownMessage, IDS_PERCENT_RANGE, FormatRangePercent(minimum), FormatRangePercent(maximum)));
+}
+
+CommitResult<BYTE> CommitSpinByte(std::string_view text, BYTE field, int lower, int upper,
+                                  const std::string& ownMessage) {
+  std::optional<long long> n = ParseWholeNumber(text);
+  if (!n) return Refuse<BYTE>(ViewText(IDS_EDIT_NOT_A_NUMBER));
+  if (*n == field) return Unchanged(field);
+  if (*n < lower || *n > upper) return Refuse<BYTE>(Message(ownMessage, IDS_SPIN_RANGE, Number(lower), Number(upper)));
+  return Take(static_cast<BYTE>(*n));
+}
+
+CommitResult<std::string> CommitText(std::string_view text, std::string_view field, bool required,
+                                     const std::string& ownMessage) {
+  std::string_view s = text;
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  if (s == field) return Unchanged(std::string(field));
+  if (required && s.empty()) return Refuse<std::string>(Message(ownMessage, IDS_TEXT_REQUIRED));
+  return Take(std::string(s));
+}
+
+CommitResult<DWORD> CommitMask(std::string_view text, DWORD field, DWORD a, DWORD b, MaskMode mode,
+                               const std::string& ownMessage) {
+  std::optional<long long> n = ParseWholeNumber(text);
+  if (!n || *n < 0 || *n > 0xFFFFFFFFLL) return Refuse<DWORD>(ViewText(IDS_EDIT_NOT_A_NUMBER));
+  DWORD value = static_cast<DWORD>(*n);
+  if (value == field) return Unchanged(field);
+  if (a == 0 && b == 0) return Take(value);
+  if (mode == MaskMode::kRange) {
+    if (value < a || value > b) return Refuse<DWORD>(Message(ownMessage, IDS_MASK_RANGE, Number(a), Number(b)));
+    return Take(value);
+  }
+  // Too large is named first: a number above the maximum often lacks the low bits too.
+  if (value > b) return Refuse<DWORD>(Message(ownMessage, IDS_MASK_MAXIMUM, Number(b), Number(b)));
+  if ((value & a) != a) return Refuse<DWORD>(Message(ownMessage, IDS_MASK_REQUIRED_BITS, Number(a), Number(b)));
+  return Take(value);
+}
+
+std::optional<bool> ToggleKey(unsigned char key, int repeatCount, const std::string& first,
+                              const std::string& second, bool showsFirst) {
+  if (key == ' ') {
+    if (repeatCount % 2 == 0) return std::nullopt;
+    return !showsFirst;
+  }
+  if (key >= 128) return std::nullopt;
+  auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+  char typed = upper(static_cast<char>(key));
+  if (!first.empty() && typed == upper(first[0])) return true;
+  if (!second.empty() && typed == upper(second[0])) return false;
+  return std::nullopt;
+}
+
+bool CommitGuard::s_showing = false;
+
+void CommitGuard::Refuse(const std::string& text, const std::function<void()>& refocus) {
+  struct Up {
+    bool before = s_showing;
+    Up() { s_showing = true; }
+    ~Up() { s_showing = before; }
+  } up;
+  AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION, "Spanwright");
+  if (refocus) refocus();
+}

@@ -1,0 +1,61 @@
+// A shown, active window for driving the editor's controls and views offscreen with real
+// key events, a case data object over a small NCPI table, and a recorder for the boxes.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "app/casedata/CInternalBridgeInfo.h"
+#include "platform/MessageBox.h"
+#include "tests/app/casedata/CaseDataFixture.h"
+
+inline QApplication& EditorTestApplication() {
+  static int argc = 1;
+  static char name[] = "editor_ui_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+struct Note {
+  int id;
+  UINT code;
+  friend bool operator==(const Note&, const Note&) = default;
+};
+
+class EditorUiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EditorTestApplication();
+    data = std::make_unique<CInternalBridgeInfo>();
+  }
+  void TearDown() override {
+    window.reset();
+    QApplication::processEvents();
+  }
+  // Shows w as the active window so that the focus moves as a user's would.
+  void ShowActive(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  // Saves a picture of w for a person to look at.
+  static void Grab(QWidget* w, const QString& name) {
+    const char* buildDir = std::getenv("FINOVAR_BUILD_DIR");
+    const QString dir = QString(buildDir ? buildDir : ".") + "/test-artifacts/editor";
+    QDir().mkpath(dir);
+    EXPECT_TRUE(w->grab().save(dir + "/" + name + ".png"));
+  }
+
+  NcpiProgramDirectory program;
+  std::unique_ptr<CInternalBridgeInfo> data;
+  MessageBoxRecorder boxes;
+  std::unique_ptr<QWidget> window;
+  std::vector<Note> notes;
+};
