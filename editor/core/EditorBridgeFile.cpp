@@ -43,6 +43,13 @@ int MainProgramId(int id) {
 [[noreturn]] void Refuse(int id, const char* field, long offset, long long value) {
   throw CFINOVARException(id, std::string(field) + " at offset " + std::to_string(offset) + ": " + std::to_string(value));
 }
+// An amount read from the file may be anything a double holds, NaN included: the detail
+// shows it as read rather than converting it to a whole number.
+[[noreturn]] void RefuseAmount(int id, const char* field, long offset, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  throw CFINOVARException(id, std::string(field) + " at offset " + std::to_string(offset) + ": " + text);
+}
 
 template <typename T>
 T Get(CArchive& ar) {
@@ -119,7 +126,7 @@ void ReadRecord(CArchive& ar, CInternalBridgeInfo& c) {
     if (k >= c.m_nInsuredCount) continue;
     if (insured.m_nAge > 99) Refuse(kEdMsgBadInsuredAge, "insured age", at::Insured(k), insured.m_nAge);
     if (c.m_nPolicyType < 3 && insured.m_dFace != c.m_dFaceAmount)
-      Refuse(kEdMsgInsuredFace, "insured face", at::Insured(k) + 39, static_cast<long long>(insured.m_dFace));
+      RefuseAmount(kEdMsgInsuredFace, "insured face", at::Insured(k) + 39, insured.m_dFace);
     if (c.m_nPolicyType == 0 &&
         (insured.m_nAge != c.m_nAge || insured.m_nClass != c.m_nClass || insured.m_nGender != c.m_nGender ||
          Cp1252CompareNoCase(insured.m_strName.GetString(), c.m_strClientName.GetString()) != 0))

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -113,6 +114,13 @@ TEST_F(EditorFileTest, ReaderRefusesEachBadFieldWithTheEditorsId) {
       {"single life with two insureds", [](Bytes& b) { b[465] = 2; }, kEdMsgSingleLifeInsureds},
       {"insured age 100", [](Bytes& b) { PutI32(b, 461, 3); b[466 + 47] = 100; b[465] = 2; }, kEdMsgBadInsuredAge},
       {"joint face differs", [](Bytes& b) { PutI32(b, 461, 1); b[465] = 2; }, kEdMsgInsuredFace},
+      // Found by fuzzing: the refusal's detail once turned the amount into a whole number.
+      {"insured face not a number",
+       [](Bytes& b) {
+         const double nan = std::nan("");
+         std::memcpy(&b.at(466 + 39), &nan, sizeof nan);
+       },
+       kEdMsgInsuredFace},
       {"single life other age", [](Bytes& b) { b[466] = 41; }, kEdMsgSingleLifeMismatch},
       {"single life name in other case", [](Bytes& b) { PutText(b, 469, "MR. PROSPECT"); }, 0},
       {"entry beyond the count ignored", [](Bytes& b) { PutI32(b, 461, 3); b[465] = 2; b[466 + 4 * 47] = 200; }, 0},
