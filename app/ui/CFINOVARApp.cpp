@@ -1,5 +1,7 @@
 #include "app/ui/CFINOVARApp.h"
 
+#include <cstring>
+
 #include <unistd.h>
 
 #include <QApplication>
@@ -66,6 +68,7 @@ void CFINOVARApp::ReleaseAll() {
   CloseAllDocuments();
   CConceptDocTemplate::SetFrameFactory(nullptr);
   if (GetConceptDocHost() == this) SetConceptDocHost(nullptr);
+  if (&GetConceptViewHost() == this) SetConceptViewHost(nullptr);
   m_pSplash.reset();
   if (m_pMainWnd == m_pMainFrame.get()) m_pMainWnd = nullptr;
   m_pMainFrame.reset();
@@ -243,6 +246,7 @@ BOOL CFINOVARApp::InitInstance() {
   // 18. The concept templates, sorted by title, then the chart template. A concept
   // document's window lies in the main frame.
   SetConceptDocHost(this);
+  SetConceptViewHost(this);
   CConceptDocTemplate::SetFrameFactory([this](CConceptDoc& doc, CConceptDocTemplate& tmpl) -> IDocFrame* {
     return CChildFrame::Create(doc, tmpl, m_pMainFrame != nullptr ? m_pMainFrame->MdiArea() : nullptr);
   });
@@ -413,3 +417,10 @@ bool CFINOVARApp::IsMainWindowMaximized() const { return m_pMainFrame != nullptr
 
 void CFINOVARApp::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 void CFINOVARApp::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
+
+CString CFINOVARApp::GetText(const char* section, int n) const {
+  // The sections the application holds are in the interface language already.
+  if (std::strcmp(section, "IDST_ERROR") == 0 && m_pIdstError != nullptr) return ErrorText(n);
+  if (std::strcmp(section, "IDST_APP") == 0 && m_pIdstApp != nullptr) return AppText(n);
+  return IConceptViewHost::GetText(section, n);
+}
