@@ -340,6 +340,16 @@ TEST_F(ConceptWindowTest, TheFormShowsTheCaseThroughItsViewChecksWhatIsTypedAndL
   const int y = 8 * r.Height() / CConceptView::kDesignHeight;
   EXPECT_EQ(shot.pixelColor(x, y), QColor(128, 128, 128));
   EXPECT_EQ(shot.pixelColor(x, y + 1), QColor(128, 128, 128));
+  // Help on a point of the form: the context id of the field under it, 0 elsewhere.
+  static const DWORD helpIds[] = {1203, 5003, 1208, 5008, 0, 0};
+  CConceptView::SetHelpIds(helpIds);
+  RECT age{};
+  GetWindowRect(Item(1203), &age);
+  const auto at = [](LONG px, LONG py) { return static_cast<LPARAM>(MAKELONG(static_cast<WORD>(px), static_cast<WORD>(py))); };
+  EXPECT_EQ(view->OnHelpHitTest(at(age.left + 2, age.top + 2)), 5003);
+  EXPECT_EQ(view->OnHelpHitTest(at(age.left - 2, age.top - 2)), 0);
+  EXPECT_EQ(view->OnHelpHitTest(at(1, 1)), 0);
+  CConceptView::SetHelpIds(nullptr);
 }
 
 }  // namespace
