@@ -259,10 +259,7 @@ void CConceptView::OnInitialUpdate() {
   m_titleFont.CreateFont(18, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, PROOF_QUALITY, FF_SWISS, "Arial");
   if (hasWindow) {
     if (m_title.SubclassDlgItem(this, kTitleId))
-      if (HBITMAP title = GetConceptViewHost().GetTitleBitmap()) {
-        m_titleBitmap.DeleteObject();
-        m_title.SetPicture(CBitmap::FromHandle(title), 0, 0);
-      }
+      if (HBITMAP title = GetConceptViewHost().GetTitleBitmap()) m_title.SetPicture(CBitmap::FromHandle(title), 0, 0);
     if (m_heading.SubclassDlgItem(this, kHeadingId)) {
       CString heading;
       if (LoadString(heading, kStringHeading)) m_heading.SetWindowText(heading);

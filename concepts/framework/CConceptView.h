@@ -196,5 +196,4 @@ class CConceptView : public CFormView, public IIllustrationView {
 
  private:
   CBitmap m_patternBitmap;
-  CBitmap m_titleBitmap;
 };
