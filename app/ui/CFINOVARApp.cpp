@@ -424,3 +424,13 @@ CString CFINOVARApp::GetText(const char* section, int n) const {
   if (std::strcmp(section, "IDST_APP") == 0 && m_pIdstApp != nullptr) return AppText(n);
   return IConceptViewHost::GetText(section, n);
 }
+
+BOOL CFINOVARApp::HasCurrentMenu() const { return m_pMainFrame != nullptr && m_pMainFrame->HasMenu(); }
+
+void CFINOVARApp::AppendMenuEntry(UINT menuId, int submenu, const char* text, UINT command) {
+  if (m_pMainFrame != nullptr && menuId == IDR_MAINFRAME) m_pMainFrame->AppendMenuCommand(submenu, text, command);
+}
+
+void CFINOVARApp::RemoveMenuEntry(UINT menuId, int submenu, UINT command) {
+  if (m_pMainFrame != nullptr && menuId == IDR_MAINFRAME) m_pMainFrame->RemoveMenuCommand(submenu, command);
+}

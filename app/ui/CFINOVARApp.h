@@ -81,6 +81,10 @@ class CFINOVARApp : public CWinApp,
   }
   CString GetText(const char* section, int n) const override;
   HBITMAP GetTitleBitmap() const override { return m_hBitmap235; }
+  // The main frame's menu bar is menu IDR_MAINFRAME.
+  BOOL HasCurrentMenu() const override;
+  void AppendMenuEntry(UINT menuId, int submenu, const char* text, UINT command) override;
+  void RemoveMenuEntry(UINT menuId, int submenu, UINT command) override;
 
   // The shell command was handled and the program is to end (the first chooser was cancelled).
   BOOL IsExitPosted() const { return m_bExitPosted; }
