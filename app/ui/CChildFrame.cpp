@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTabBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -12,13 +13,15 @@
 
 #include "app/core/CConceptDoc.h"
 #include "app/core/CConceptDocTemplate.h"
-#include "app/ui/CConceptFormView.h"
 #include "app/core/IConceptDocHost.h"
 #include "app/core/RemarksFormat.h"
 #include "app/ui/CAgentCommentView.h"
 #include "app/ui/CColorMenu.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/ConceptForms.h"
+#include "concepts/framework/CConceptView.h"
+#include "concepts/framework/ConceptViews.h"
+#include "concepts/framework/ui/ConceptFormHost.h"
 #include "platform/qt/QtWindows.h"
 #include "platform/qt/ResourceLoader.h"
 
@@ -79,17 +82,18 @@ CChildFrame* CChildFrame::Create(CConceptDoc& doc, CConceptDocTemplate& tmpl, QM
   auto* scroll = new QScrollArea(splitter);
   auto* host = new QWidget;
   HWND hostHwnd = AttachWidget(host, "ConceptFormHost", nullptr, 0, nullptr);
-  HWND form = CreateDialogFromResource(module, id, hostHwnd);
-  if (form == nullptr) {
+  InstallConceptFormHost();
+  frame->m_pFormView = CreateConceptView(doc, id);
+  if (!frame->m_pFormView->Create(module, hostHwnd)) {
+    frame->m_pFormView.reset();
     delete host;
     delete splitter;
     delete frame;
     return nullptr;
   }
+  HWND form = frame->m_pFormView->GetSafeHwnd();
   if (QWidget* formWidget = WidgetFromHandle(form)) host->setMinimumSize(formWidget->size());
   scroll->setWidget(host);
-  frame->m_pFormView = std::make_unique<CConceptFormView>(doc);
-  frame->m_pFormView->SubclassWindow(form);
   ShowWindow(form, SW_SHOW);
 
   frame->m_pRemarks = CreateRemarksView(splitter, frame->m_pRemarksWidget, [frame] {
@@ -98,13 +102,20 @@ CChildFrame* CChildFrame::Create(CConceptDoc& doc, CConceptDocTemplate& tmpl, QM
       d->m_bRepaginate = TRUE;
     }
   });
-  frame->setWidget(splitter);
+  auto* body = new QWidget;
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  frame->m_pTabBar = new QTabBar(body);
+  frame->m_pTabBar->hide();  // until a table or chart tab comes
+  layout->addWidget(frame->m_pTabBar);
+  layout->addWidget(splitter, 1);
+  frame->setWidget(body);
   CString title;
   tmpl.GetDocString(title, CDocTemplate::windowTitle);
   frame->setWindowTitle(FromAnsi(title.ToStdString()));
 
   doc.SetFrame(frame);
-  doc.AddView(frame->m_pFormView.get());
   doc.m_pRemarksView = frame->m_pRemarks;
   if (area != nullptr) area->addSubWindow(frame);
   return frame;
@@ -116,10 +127,11 @@ CChildFrame::~CChildFrame() {
   if (CConceptDoc* doc = m_pDocument) {
     m_pDocument = nullptr;
     doc->SetFrame(nullptr);
-    doc->RemoveView(m_pFormView.get());
+    if (m_pFormView) m_pFormView->SetDocument(nullptr);
     doc->m_pRemarksView = nullptr;
     doc->OnCloseDocument();
   }
+  if (m_pFormView) m_pFormView->PostNcDestroy();
   m_pFormView.reset();
 }
 
@@ -140,17 +152,35 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
 void CChildFrame::DestroyFrame() {
   if (CConceptDoc* doc = m_pDocument) {
     m_pDocument = nullptr;
-    doc->RemoveView(m_pFormView.get());
+    if (m_pFormView) m_pFormView->SetDocument(nullptr);
     if (doc->m_pRemarksView == m_pRemarks) doc->m_pRemarksView = nullptr;
   }
-  if (m_pFormView) m_pFormView->Detach();
   hide();
   // The document lets go of the form's controls before they go.
   deleteLater();
 }
 
 void CChildFrame::InitialUpdateFrame() {
-  if (m_pFormView) m_pFormView->OnInitialUpdate();
-  showMaximized();
+  if (m_pFormView) {
+    m_pFormView->OnInitialUpdate();
+    ApplyConceptFormFonts(*m_pFormView);
+  }
+  ShowMaximized();
   if (m_pArea != nullptr) m_pArea->setActiveSubWindow(this);
+}
+
+void CChildFrame::ShowMaximized() { showMaximized(); }
+
+void CChildFrame::AddTableTab(CConceptView&, const char* caption, int table, int tabIndex, UINT icon) {
+  m_tabs.push_back(Tab{false, caption != nullptr ? caption : "", table, tabIndex, icon});
+  m_pTabBar->addTab(FromAnsi(m_tabs.back().caption));
+  m_pTabBar->show();
+}
+
+void CChildFrame::AddChartTab(CConceptView&, const char* caption, int chart, int tabIndex, UINT icon) {
+  // The document keeps the data of four charts.
+  if (chart >= CConceptDoc::kChartSets) return;
+  m_tabs.push_back(Tab{true, caption != nullptr ? caption : "", chart, tabIndex, icon});
+  m_pTabBar->addTab(FromAnsi(m_tabs.back().caption));
+  m_pTabBar->show();
 }

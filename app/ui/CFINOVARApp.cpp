@@ -1,5 +1,7 @@
 #include "app/ui/CFINOVARApp.h"
 
+#include <cstring>
+
 #include <unistd.h>
 
 #include <QApplication>
@@ -66,6 +68,7 @@ void CFINOVARApp::ReleaseAll() {
   CloseAllDocuments();
   CConceptDocTemplate::SetFrameFactory(nullptr);
   if (GetConceptDocHost() == this) SetConceptDocHost(nullptr);
+  if (&GetConceptViewHost() == this) SetConceptViewHost(nullptr);
   m_pSplash.reset();
   if (m_pMainWnd == m_pMainFrame.get()) m_pMainWnd = nullptr;
   m_pMainFrame.reset();
@@ -247,6 +250,7 @@ BOOL CFINOVARApp::InitInstance() {
   // 18. The concept templates, sorted by title, then the chart template. A concept
   // document's window lies in the main frame.
   SetConceptDocHost(this);
+  SetConceptViewHost(this);
   CConceptDocTemplate::SetFrameFactory([this](CConceptDoc& doc, CConceptDocTemplate& tmpl) -> IDocFrame* {
     return CChildFrame::Create(doc, tmpl, m_pMainFrame != nullptr ? m_pMainFrame->MdiArea() : nullptr);
   });
@@ -415,3 +419,20 @@ bool CFINOVARApp::IsMainWindowMaximized() const { return m_pMainFrame != nullptr
 
 void CFINOVARApp::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 void CFINOVARApp::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
+
+CString CFINOVARApp::GetText(const char* section, int n) const {
+  // The sections the application holds are in the interface language already.
+  if (std::strcmp(section, "IDST_ERROR") == 0 && m_pIdstError != nullptr) return ErrorText(n);
+  if (std::strcmp(section, "IDST_APP") == 0 && m_pIdstApp != nullptr) return AppText(n);
+  return IConceptViewHost::GetText(section, n);
+}
+
+BOOL CFINOVARApp::HasCurrentMenu() const { return m_pMainFrame != nullptr && m_pMainFrame->HasMenu(); }
+
+void CFINOVARApp::AppendMenuEntry(UINT menuId, int submenu, const char* text, UINT command) {
+  if (m_pMainFrame != nullptr && menuId == IDR_MAINFRAME) m_pMainFrame->AppendMenuCommand(submenu, text, command);
+}
+
+void CFINOVARApp::RemoveMenuEntry(UINT menuId, int submenu, UINT command) {
+  if (m_pMainFrame != nullptr && menuId == IDR_MAINFRAME) m_pMainFrame->RemoveMenuCommand(submenu, command);
+}

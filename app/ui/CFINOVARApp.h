@@ -6,6 +6,7 @@
 
 #include "app/core/CConceptDocManager.h"
 #include "app/core/IConceptDocHost.h"
+#include "concepts/framework/ConceptViewHost.h"
 #include "app/core/CFINOVARCommandLineInfo.h"
 #include "app/core/CFINOVARProfile.h"
 #include "app/ui/CWinApp.h"
@@ -26,7 +27,11 @@ class CMainFrame;
 class CStringTable;
 class CStringTableFile;
 
-class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptShell, public IConceptDocHost {
+class CFINOVARApp : public CWinApp,
+                    public ILanguageQuestions,
+                    private IConceptShell,
+                    public IConceptDocHost,
+                    public IConceptViewHost {
  public:
   CFINOVARApp();
   ~CFINOVARApp() override;
@@ -67,6 +72,20 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
   bool IsMainWindowMaximized() const override;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
+
+  // IConceptViewHost: what the concept views ask of the program.
+  double GetCapGainsIncRate() const override { return m_dCapGainsIncRate; }
+  BOOL IsHiddenMode() const override { return m_bHiddenMode; }
+  BOOL GetCommandLineLanguage(int& language) const override {
+    language = m_nCommandLineLanguage;
+    return m_bLanguageOnCommandLine;
+  }
+  CString GetText(const char* section, int n) const override;
+  HBITMAP GetTitleBitmap() const override { return m_hBitmap235; }
+  // The main frame's menu bar is menu IDR_MAINFRAME.
+  BOOL HasCurrentMenu() const override;
+  void AppendMenuEntry(UINT menuId, int submenu, const char* text, UINT command) override;
+  void RemoveMenuEntry(UINT menuId, int submenu, UINT command) override;
 
   // The shell command was handled and the program is to end (the first chooser was cancelled).
   BOOL IsExitPosted() const { return m_bExitPosted; }

@@ -174,6 +174,42 @@ void CMainFrame::PostCommand(UINT id) {
   QMetaObject::invokeMethod(this, [this, id] { OnCommand(id); }, Qt::QueuedConnection);
 }
 
+BOOL CMainFrame::HasMenu() const {
+  BuildWidgets();
+  return menuWidget() != nullptr ? TRUE : FALSE;
+}
+
+QMenu* CMainFrame::Submenu(int submenu) const {
+  if (!HasMenu()) return nullptr;
+  const QList<QAction*> tops = menuBar()->actions();
+  return submenu >= 0 && submenu < tops.size() ? tops[submenu]->menu() : nullptr;
+}
+
+BOOL CMainFrame::AppendMenuCommand(int submenu, const char* text, UINT id) {
+  QMenu* menu = Submenu(submenu);
+  if (menu == nullptr) return FALSE;
+  QAction* action = menu->addAction(FromAnsi(text != nullptr ? text : ""));
+  action->setProperty(kCommandProperty, id);
+  connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+  m_actions.emplace(id, action);
+  UpdateCommandStates();
+  return TRUE;
+}
+
+void CMainFrame::RemoveMenuCommand(int submenu, UINT id) {
+  QMenu* menu = Submenu(submenu);
+  if (menu == nullptr) return;
+  for (auto it = m_actions.lower_bound(id); it != m_actions.end() && it->first == id;) {
+    if (it->second->parent() == menu || menu->actions().contains(it->second)) {
+      menu->removeAction(it->second);
+      delete it->second;
+      it = m_actions.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 QAction* CMainFrame::FindCommandAction(UINT id) const {
   BuildWidgets();
   auto it = m_actions.find(id);

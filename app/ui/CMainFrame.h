@@ -48,6 +48,14 @@ class CMainFrame : public QMainWindow {
   // Runs a command from the event loop, after whatever is running now has finished.
   void PostCommand(UINT id);
 
+  // An entry of a command at the end of submenu `submenu` of the menu bar (0 File, 1 View),
+  // run, enabled and greyed like the others; "\t" parts the text from the key it shows.
+  // FALSE when the frame has no menu or no such submenu.
+  BOOL AppendMenuCommand(int submenu, const char* text, UINT id);
+  // Takes that command's entries out of the submenu.
+  void RemoveMenuCommand(int submenu, UINT id);
+  BOOL HasMenu() const;
+
   // The menu entry of a command, and the key of the accelerator table bound to it.
   QAction* FindCommandAction(UINT id) const;
   QAction* FindKeyAction(UINT id) const;
@@ -75,6 +83,7 @@ class CMainFrame : public QMainWindow {
  private:
   void BuildWidgets() const;
   void BuildWidgetsNow();
+  QMenu* Submenu(int submenu) const;
 
   std::optional<MenuTemplate> m_menu;         // loaded, its widgets not made yet
   std::optional<AcceleratorTable> m_keyTable;  // likewise

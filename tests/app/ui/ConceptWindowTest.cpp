@@ -1,12 +1,15 @@
 // A concept window offscreen, on the test concept (tests/data/concept) registered for
-// RP_ER: New shows the concept's form and a remarks box in the main window; values typed
-// into the form and the box are saved, and the file opened again shows them. Opening a
-// second concept closes the first window through its own save prompt, or not at all.
+// RP_ER: New shows the concept's form through its concept view and a remarks box in the
+// main window; values typed into the form and the box are saved, and the file opened again
+// shows them. Opening a second concept closes the first window through its own save
+// prompt, or not at all. The form's common fields come from the case and are checked as
+// they are typed; the tables and the first four charts follow the form as tabs.
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QAction>
@@ -14,6 +17,7 @@
 #include <QToolBar>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTabBar>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -31,6 +35,8 @@
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/ConceptForms.h"
+#include "concepts/framework/CConceptView.h"
+#include "concepts/framework/ConceptViewHost.h"
 #include "forms/binders/WidgeLibrary.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/MessageBox.h"
@@ -39,6 +45,7 @@
 #include "tests/forms/binders/BinderInstallation.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestConceptRecord.h"
+#include "tests/support/TestConceptView.h"
 
 namespace {
 
@@ -69,6 +76,13 @@ class Host : public IConceptDocHost {
   CMainFrame* frame = nullptr;
 };
 
+// Hidden mode: the fields that come from the case can be typed into.
+class ViewHost : public IConceptViewHost {
+ public:
+  BOOL IsHiddenMode() const override { return hidden; }
+  BOOL hidden = TRUE;
+};
+
 const char* Name(int) { return "Early Retirement"; }
 
 class ConceptWindowTest : public ::testing::Test {
@@ -93,9 +107,14 @@ class ConceptWindowTest : public ::testing::Test {
     ASSERT_NE(english, nullptr);
     resourceHandle.emplace(english);
     RegisterConceptForm("IDD_TEST_CONCEPT", resources, kTestConceptDialog);
-    RegisterTestConceptRecord(kConcept);
+    RegisterTestConceptView(kConcept);
     caseData = std::make_unique<CInternalBridgeInfo>();
     caseData->m_strWithdrawalLibPath = "";
+    caseData->m_nAge = 45;
+    caseData->m_nYears = 50;
+    caseData->m_nPremiumYears = 20;
+    // A single life: the first insured is the case's client.
+    caseData->m_Insureds[0].m_nAge = 45;
     bridge.emplace(caseData.get());
 
     frame = std::make_unique<CMainFrame>();
@@ -119,7 +138,7 @@ class ConceptWindowTest : public ::testing::Test {
     SetConceptDocHost(nullptr);
     frame.reset();
     bridge.reset();
-    UnregisterConceptRecord(kConcept);
+    UnregisterTestConceptView(kConcept);
     RegisterConceptForm("IDD_TEST_CONCEPT", nullptr, 0);
     if (resources != nullptr) FreeLibrary(resources);
     resourceHandle.reset();
@@ -152,6 +171,7 @@ class ConceptWindowTest : public ::testing::Test {
     QTest::keyClicks(w, text);
     QTest::keyClick(w, Qt::Key_Return);
   }
+  static CConceptDoc* doc() { return Doc(); }
   static CConceptDoc* Doc() {
     const auto& live = CConceptDoc::LiveDocuments();
     return live.size() == 1 ? live.front() : nullptr;
@@ -159,6 +179,8 @@ class ConceptWindowTest : public ::testing::Test {
 
   CONCEPT_ENTRY row{kConcept, "TEST_CONCEPT_View", 0, "IDI_TEST_CONCEPT", "IDD_TEST_CONCEPT", nullptr};
   MessageBoxRecorder boxes;
+  ViewHost viewHost;
+  ScopedConceptViewHost installedViewHost{&viewHost};
   TempDir dir;
   NcpiProgramDirectory ncpi;
   std::unique_ptr<BinderInstallation> installation;
@@ -177,7 +199,7 @@ TEST_F(ConceptWindowTest, NewTypeSaveCloseOpenGivesTheSameValues) {
   manager->OnFileNew();  // one template: no chooser
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(frame->windowTitle().toStdString(), "FINOVAR Early Retirement");
-  EXPECT_EQ(Spin(1203)->text().toStdString(), "45");  // the layout's defaults on a new form
+  EXPECT_EQ(Spin(1203)->text().toStdString(), "45");  // the case's age on a new form
   ASSERT_NE(Edit(1200), nullptr);
   Type(Edit(1200), "Universal Life 98");
   Type(Edit(1205), "Ms. Broker");
@@ -275,6 +297,81 @@ TEST_F(ConceptWindowTest, TheOtherWindowIsClosedThroughItsPromptOrTheNewOneIsAba
   EXPECT_NE(Doc(), firstDoc);
   EXPECT_STREQ(Doc()->GetTitle(), "Concept3");
   EXPECT_EQ(Spin(1203)->text().toStdString(), "45");
+}
+
+TEST_F(ConceptWindowTest, TheFormShowsTheCaseThroughItsViewChecksWhatIsTypedAndListsItsTabs) {
+  viewHost.hidden = FALSE;
+  manager->OnFileNew();
+  ASSERT_NE(Window(), nullptr);
+  auto* view = dynamic_cast<TEST_CONCEPT_View*>(Window()->FormView());
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->m_bInitialised);
+  EXPECT_EQ(view->GetSafeHwnd(), Window()->FormWindow());
+  // The twelve common fields bound and filled from the case.
+  for (int i = 0; i < CConceptView::kCommonFields; ++i) {
+    ASSERT_NE(view->GetBinder(i), nullptr) << i;
+    EXPECT_NE(view->GetBinder(i)->GetControl()->GetSafeHwnd(), nullptr) << i;
+  }
+  EXPECT_EQ(Edit(1201)->text().toStdString(), caseData->m_strClientName.GetString());
+  EXPECT_EQ(Spin(1203)->text().toStdString(), "45");
+  EXPECT_DOUBLE_EQ(doc()->m_pRecord->m_mAmount.GetValue(), +caseData->m_dFaceAmount);
+  EXPECT_EQ(Spin(1208)->text().toStdString(), "95");  // 45 + 50 case years
+  // Outside hidden mode the case's fields are the case's; the last age can be changed.
+  EXPECT_FALSE(Spin(1203)->isEnabled());
+  EXPECT_FALSE(Edit(1200)->isEnabled());
+  EXPECT_FALSE(Edit(1201)->isEnabled());  // a single life
+  ASSERT_TRUE(Spin(1208)->isEnabled());
+  // A last age past age + case years is refused, named and shown at the bound.
+  Type(Spin(1208), "99");
+  QApplication::processEvents();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "The last age must lie between 95 and 46.");
+  EXPECT_EQ(boxes.boxes[0].caption, "FINOVAR - Error");
+  EXPECT_EQ(Spin(1208)->text().toStdString(), "95");
+  EXPECT_EQ(doc()->m_pRecord->m_nLastAge, 95);
+  EXPECT_TRUE(view->ValidateAll(TRUE));
+  // The table and the first four of the report's five charts follow the form and the remarks.
+  const auto& tabs = Window()->Tabs();
+  ASSERT_EQ(tabs.size(), 5u);
+  EXPECT_FALSE(tabs[0].chart);
+  EXPECT_EQ(tabs[0].caption, "Beneficiaries");
+  EXPECT_EQ(tabs[0].tabIndex, 2);
+  EXPECT_EQ(tabs[0].icon, 256u);
+  for (int j = 0; j < 4; ++j) {
+    EXPECT_TRUE(tabs[static_cast<std::size_t>(j + 1)].chart);
+    EXPECT_EQ(tabs[static_cast<std::size_t>(j + 1)].index, j);
+    EXPECT_EQ(tabs[static_cast<std::size_t>(j + 1)].tabIndex, j + 3);
+    EXPECT_EQ(tabs[static_cast<std::size_t>(j + 1)].icon, 261u);
+  }
+  EXPECT_EQ(tabs[4].caption, "Taxes");
+  EXPECT_EQ(Window()->TabBar()->count(), 5);
+  // The form as the view paints it: its ground, its etched boxes and its fields.
+  QApplication::processEvents();
+  QWidget* form = WidgetFromHandle(Window()->FormWindow());
+  ASSERT_NE(form, nullptr);
+  const QImage shot = form->grab().toImage();
+  const char* buildDir = std::getenv("FINOVAR_BUILD_DIR");
+  const QString dir = QString(buildDir ? buildDir : ".") + "/test-artifacts";
+  QDir().mkpath(dir);
+  EXPECT_TRUE(shot.save(dir + "/concept-form.png"));
+  Window()->grab().save(dir + "/concept-window.png");
+  // The top line of box 0 in the view's grey, scaled from the 545 x 410 design grid.
+  const CRect& r = view->GetFormRect();
+  ASSERT_GT(r.Width(), 0);
+  const int x = 400 * r.Width() / CConceptView::kDesignWidth;
+  const int y = 8 * r.Height() / CConceptView::kDesignHeight;
+  EXPECT_EQ(shot.pixelColor(x, y), QColor(128, 128, 128));
+  EXPECT_EQ(shot.pixelColor(x, y + 1), QColor(128, 128, 128));
+  // Help on a point of the form: the context id of the field under it, 0 elsewhere.
+  static const DWORD helpIds[] = {1203, 5003, 1208, 5008, 0, 0};
+  CConceptView::SetHelpIds(helpIds);
+  RECT age{};
+  GetWindowRect(Item(1203), &age);
+  const auto at = [](LONG px, LONG py) { return static_cast<LPARAM>(MAKELONG(static_cast<WORD>(px), static_cast<WORD>(py))); };
+  EXPECT_EQ(view->OnHelpHitTest(at(age.left + 2, age.top + 2)), 5003);
+  EXPECT_EQ(view->OnHelpHitTest(at(age.left - 2, age.top - 2)), 0);
+  EXPECT_EQ(view->OnHelpHitTest(at(1, 1)), 0);
+  CConceptView::SetHelpIds(nullptr);
 }
 
 }  // namespace

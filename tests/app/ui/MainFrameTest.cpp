@@ -1,6 +1,9 @@
 // The main frame's command table: every command is enabled by its rule, and what a handler
-// throws is shown while the program goes on.
+// throws is shown while the program goes on. The concept views add their entries to the
+// View menu and take them away again.
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <functional>
@@ -87,6 +90,30 @@ TEST_F(MainFrameTest, WhatAHandlerThrowsIsShownAndTheProgramGoesOn) {
   EXPECT_EQ(boxes.boxes[0].text, std::string(expected));
   // The frame still runs its other commands.
   EXPECT_TRUE(frame->FindCommandAction(ID_FILE_NEW)->isEnabled());
+}
+
+TEST_F(MainFrameTest, AConceptViewsEntriesJoinTheViewMenuAndLeaveIt) {
+  CMainFrame* frame = StartToTheFrame();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(theApp.HasCurrentMenu());
+  theApp.AppendMenuEntry(IDR_MAINFRAME, 1, "Chart: Growth\tAlt+1", ID_CHART_TAB1);
+  theApp.AppendMenuEntry(IDR_REMARKS, 2, "Chart: Growth\tAlt+1", ID_CHART_TAB1 + 1);  // not the menu shown
+  QAction* entry = frame->FindCommandAction(ID_CHART_TAB1);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(frame->FindCommandAction(ID_CHART_TAB1 + 1), nullptr);
+  QMenu* view = frame->menuBar()->actions().at(1)->menu();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->actions().contains(entry));
+  EXPECT_EQ(entry->text().toStdString(), "Chart: Growth\tAlt+1");
+  EXPECT_FALSE(entry->isEnabled()) << "no handler yet";
+  bool ran = false;
+  frame->SetCommand(ID_CHART_TAB1, {[&] { ran = true; }, CMainFrame::Always, nullptr});
+  EXPECT_TRUE(entry->isEnabled());
+  entry->trigger();
+  EXPECT_TRUE(ran);
+  theApp.RemoveMenuEntry(IDR_MAINFRAME, 1, ID_CHART_TAB1);
+  EXPECT_EQ(frame->FindCommandAction(ID_CHART_TAB1), nullptr);
+  EXPECT_FALSE(view->actions().contains(entry));
 }
 
 }  // namespace
