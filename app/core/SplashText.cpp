@@ -14,7 +14,7 @@ CString RegisteredOwnerLineFor(const char* fullName) {
   return line;
 }
 
-CString RegisteredOwnerLine() {
+CString RegisteredOwnerName() {
   const passwd* pw = getpwuid(getuid());
   std::string name;
   if (pw != nullptr && pw->pw_gecos != nullptr) {
@@ -24,8 +24,10 @@ CString RegisteredOwnerLine() {
     while (!name.empty() && name.back() == ' ') name.pop_back();
   }
   // The user database speaks UTF-8; the program's texts are Windows-1252.
-  return RegisteredOwnerLineFor(Utf8ToCp1252(name).c_str());
+  return CString(Utf8ToCp1252(name).c_str());
 }
+
+CString RegisteredOwnerLine() { return RegisteredOwnerLineFor(RegisteredOwnerName()); }
 
 CString SplashText(const char* ownerLine, const char* text1, const char* text5, const char* text4,
                    const char* text6) {

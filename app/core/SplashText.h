@@ -2,6 +2,9 @@
 #pragma once
 #include "platform/CString.h"
 
+// The user's full name from the system's user database (it stands for the registered
+// owner of the installation), Windows-1252; empty when the database has none.
+CString RegisteredOwnerName();
 // "Registered to: " + the user's full name + "\n". The full name is the first field of
 // the user's entry in the system's user database; without one the line names the
 // "Preferred Customer", as an unregistered copy always did.

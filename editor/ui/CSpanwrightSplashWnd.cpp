@@ -1,7 +1,6 @@
 #include "editor/ui/CSpanwrightSplashWnd.h"
 
-#include <pwd.h>
-#include <unistd.h>
+#include "app/core/SplashText.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -19,16 +18,7 @@ CSpanwrightSplashWnd::CSpanwrightSplashWnd()
   setObjectName("SpanwrightSplash");
 }
 
-CString CSpanwrightSplashWnd::RegisteredOwner() {
-  const passwd* pw = getpwuid(getuid());
-  std::string name;
-  if (pw != nullptr && pw->pw_gecos != nullptr) {
-    name = pw->pw_gecos;
-    name = name.substr(0, name.find(','));
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-  }
-  return CString(Utf8ToCp1252(name).c_str());
-}
+CString CSpanwrightSplashWnd::RegisteredOwner() { return RegisteredOwnerName(); }
 
 CString CSpanwrightSplashWnd::OwnerLine(const char* owner) {
   CString text;
