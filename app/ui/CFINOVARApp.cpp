@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMdiArea>
+#include <QPrinter>
 
 #include "app/casedata/BridgeFileLoad.h"
 #include "app/core/CConceptDoc.h"
@@ -13,6 +14,9 @@
 #include "app/casedata/CInternalBridgeInfo.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CNewConceptDlg.h"
+#include "app/ui/CommonDialogs.h"
+#include "app/ui/SettingsDialogs.h"
+#include "app/core/CRegRecentFileList.h"
 #include "app/core/ConceptTable.h"
 #include "app/core/ProductKey.h"
 #include "app/core/ProfileDefaults.h"
@@ -67,6 +71,8 @@ void CFINOVARApp::ReleaseAll() {
   CConceptDocTemplate::SetFrameFactory(nullptr);
   if (GetConceptDocHost() == this) SetConceptDocHost(nullptr);
   m_pSplash.reset();
+  m_pRecentFileList.reset();
+  m_pPrinter.reset();
   if (m_pMainWnd == m_pMainFrame.get()) m_pMainWnd = nullptr;
   m_pMainFrame.reset();
   m_pDocManager.reset();
@@ -169,6 +175,7 @@ BOOL CFINOVARApp::InitInstance() {
   const int ui = IsFrenchUI() ? CStringTableFile::kFrench : CStringTableFile::kEnglish;
   // Every text of the program comes from these four sections: one the store cannot give
   // leaves it damaged, and the start ends there rather than run on empty texts.
+  UseToolkitTranslations(ui == CStringTableFile::kFrench);
   m_pIdstApp = LoadSection("IDST_APP", ui);
   if (m_pIdstApp == nullptr) return FALSE;
   m_pSplash->Create(SplashText(m_pSplash->GetOwnerLine(), AppText(1), AppText(5), AppText(4), AppText(6)),
@@ -221,6 +228,8 @@ BOOL CFINOVARApp::InitInstance() {
 
   // 14. The framework's profile settings. 15. The help file of the interface language.
   m_nPreviewPages = GetProfileInt(kProfileUser, "PreviewPages", ProfileDefaults::kPreviewPages);
+  m_pRecentFileList = std::make_unique<CRegRecentFileList>(&m_profile);
+  m_pRecentFileList->ReadList();
   m_strSavedHelpFilePath = m_strHelpFilePath;
   {
     CFileSpec help = AppDirectories::ProgramSpec();
@@ -285,6 +294,17 @@ BOOL CFINOVARApp::InitInstance() {
                                              },
                                              canSave, nullptr});
   m_pMainFrame->SetCommand(ID_APP_EXIT, {[this] { m_pMainFrame->close(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_SETUP_USER, {[this] { OnSetupUser(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_SETUP_CHART, {[this] { OnSetupChart(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_SETUP_SHADE, {[this] { OnSetupShade(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_FILE_PRINT_SETUP, {[this] { OnFilePrintSetup(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_APP_ABOUT, {[this] { OnAppAbout(); }, CMainFrame::Always, nullptr});
+  for (int i = 0; i < CRegRecentFileList::kSize; ++i)
+    m_pMainFrame->SetCommand(ID_FILE_MRU_FILE1 + static_cast<UINT>(i),
+                             {[this, i] { OnOpenRecentFile(i); },
+                              [this, i] { return m_pRecentFileList != nullptr && i < m_pRecentFileList->Count(); },
+                              nullptr});
+  ShowRecentFiles();
 
   // 23. The shell command: a plain start shows the chooser.
   if (!ProcessShellCommand(cmdInfo)) {
@@ -304,6 +324,7 @@ BOOL CFINOVARApp::InitInstance() {
 }
 
 int CFINOVARApp::ExitInstance() {
+  if (m_pRecentFileList != nullptr) m_pRecentFileList->WriteList();
   if (m_profile.IsOpen() && m_nPreviewPages != 0)
     WriteProfileInt(kProfileUser, "PreviewPages", m_nPreviewPages);
   m_strHelpFilePath = m_strSavedHelpFilePath;
@@ -365,6 +386,7 @@ BOOL CFINOVARApp::PromptFileName(const FilePrompt& prompt, CString& name) {
   // Qt's own dialog, not the desktop's: it takes the interface font like every other window.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(prompt.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  ApplyFileDialogCaptions(dialog, prompt.open);
   dialog.setFileMode(prompt.open && (prompt.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                                        : QFileDialog::AnyFile);
   if (!(prompt.flags & OFN_OVERWRITEPROMPT) || prompt.open) dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -413,3 +435,66 @@ bool CFINOVARApp::IsMainWindowMaximized() const { return m_pMainFrame != nullptr
 
 void CFINOVARApp::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 void CFINOVARApp::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
+
+void CFINOVARApp::AddToRecentFileList(const char* path) {
+  if (m_pRecentFileList == nullptr) return;
+  m_pRecentFileList->Add(path);
+  ShowRecentFiles();
+}
+
+void CFINOVARApp::ShowRecentFiles() {
+  if (m_pMainFrame == nullptr || m_pRecentFileList == nullptr) return;
+  std::vector<QString> labels;
+  for (int i = 0; i < m_pRecentFileList->Count(); ++i) {
+    QString name = FromAnsi(m_pRecentFileList->GetDisplayName(i).GetString());
+    name.replace("&", "&&");
+    labels.push_back(QString("&%1 %2").arg(i + 1).arg(name));
+  }
+  m_pMainFrame->SetRecentFiles(std::move(labels));
+}
+
+void CFINOVARApp::OnOpenRecentFile(int index) {
+  if (m_pRecentFileList == nullptr || index < 0 || index >= m_pRecentFileList->Count()) return;
+  const CString path = (*m_pRecentFileList)[index];
+  if (!OpenDocumentFile(path)) {
+    m_pRecentFileList->Remove(index);
+    ShowRecentFiles();
+  }
+}
+
+void CFINOVARApp::MarkRepaginate() {
+  if (CConceptDoc* doc = GetActiveConceptDoc()) doc->m_bRepaginate = TRUE;
+}
+
+void CFINOVARApp::OnSetupUser() {
+  CUserSetupDlg dlg(&m_profile, m_nInsurerEdition == InsurerEdition::Vantry, m_pMainFrame.get());
+  if (dlg.DoModal() != IDOK) return;
+  MarkRepaginate();
+  dlg.WriteSettings(&m_profile);
+  m_dCapGainsIncRate = dlg.m_dIncRate;
+}
+
+void CFINOVARApp::OnSetupChart() {
+  CChartSetupDlg dlg(&m_profile, m_pMainFrame.get());
+  if (dlg.DoModal() != IDOK) return;
+  dlg.WriteSettings(&m_profile);
+  MarkRepaginate();
+}
+
+void CFINOVARApp::OnSetupShade() {
+  CLedgerShadeDialog dlg(&m_profile, m_pMainFrame.get());
+  if (dlg.DoModal() != IDOK) return;
+  MarkRepaginate();
+  dlg.WriteSettings(&m_profile);
+}
+
+void CFINOVARApp::OnAppAbout() {
+  CAboutDlg dlg(m_pMainFrame.get());
+  dlg.DoModal();
+}
+
+void CFINOVARApp::OnFilePrintSetup() {
+  if (m_pPrinter == nullptr) m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  CMyPrintDialog dlg(m_pPrinter.get(), TRUE, m_pMainFrame.get());
+  dlg.DoModal();
+}

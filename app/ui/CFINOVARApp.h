@@ -18,6 +18,8 @@
 #include "resources/resource.h"
 
 class CConceptDoc;
+class CRegRecentFileList;
+class QPrinter;
 class CDocTextFile;
 class CFINOVARSplashWnd;
 class CInternalBridgeInfo;
@@ -66,6 +68,18 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
   bool IsMainWindowMaximized() const override;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
+  void AddToRecentFileList(const char* path) override;
+
+  // The Setup menu's dialogs and the About box; OK writes the settings and the active
+  // document composes its pages again.
+  void OnSetupUser();
+  void OnSetupChart();
+  void OnSetupShade();
+  void OnAppAbout();
+  void OnFilePrintSetup();
+  // Opens recent file i (0..3); a file that fails to open leaves the list.
+  void OnOpenRecentFile(int index);
+  CRegRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 
   // The shell command was handled and the program is to end (the first chooser was cancelled).
   BOOL IsExitPosted() const { return m_bExitPosted; }
@@ -124,6 +138,10 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
   std::unique_ptr<CMainFrame> m_pMainFrame;
   BOOL m_bExitPosted = FALSE;
   CString m_strSavedHelpFilePath;
+  std::unique_ptr<CRegRecentFileList> m_pRecentFileList;
+  std::unique_ptr<QPrinter> m_pPrinter;  // what Print Setup chose, for the prints after it
+  void ShowRecentFiles();
+  void MarkRepaginate();
 };
 
 extern CFINOVARApp theApp;
