@@ -35,4 +35,4 @@ install(FILES ${CMAKE_BINARY_DIR}/bin/finovar-fonts.conf DESTINATION ${FINOVAR_I
 # The build tree's data directory is also the binary folder of data/: leave CMake's own files.
 install(DIRECTORY ${FINOVAR_DATA_OUT}/ DESTINATION ${FINOVAR_INSTALL_DIR}
   PATTERN CMakeFiles EXCLUDE PATTERN "*.cmake" EXCLUDE PATTERN CTestTestfile.cmake EXCLUDE
-  PATTERN Makefile EXCLUDE)
+  PATTERN Makefile EXCLUDE PATTERN topics.stamp EXCLUDE)

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMdiArea>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPrinter>
 
 #include "app/casedata/BridgeFileLoad.h"
@@ -14,7 +17,10 @@
 #include "app/casedata/CInternalBridgeInfo.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CNewConceptDlg.h"
+#include "app/ui/CAgentCommentView.h"
+#include "app/ui/CHelpWindow.h"
 #include "app/ui/CommonDialogs.h"
+#include "app/ui/RemarksDialogs.h"
 #include "app/ui/SettingsDialogs.h"
 #include "app/core/CRegRecentFileList.h"
 #include "app/core/ConceptTable.h"
@@ -48,6 +54,42 @@ namespace {
 
 const char* TextOf(const CStringTable* table, int index) { return table != nullptr ? table->GetString(index) : ""; }
 
+// Context-help mode: the next click names the widget under it; Esc leaves without one.
+class ContextHelpMode : public QObject {
+ public:
+  explicit ContextHelpMode(std::function<void(QWidget*)> pick) : m_pick(std::move(pick)) {
+    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+    qApp->installEventFilter(this);
+  }
+  ~ContextHelpMode() override {
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+      QWidget* picked = QApplication::widgetAt(at);
+      if (picked == nullptr) picked = qobject_cast<QWidget*>(watched);
+      Finish(picked);
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      Finish(nullptr);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  void Finish(QWidget* picked) {
+    qApp->removeEventFilter(this);
+    auto pick = std::move(m_pick);
+    deleteLater();
+    if (picked != nullptr && pick) pick(picked);
+  }
+  std::function<void(QWidget*)> m_pick;
+};
+
 }  // namespace
 
 CFINOVARApp::CFINOVARApp() {
@@ -73,6 +115,8 @@ void CFINOVARApp::ReleaseAll() {
   m_pSplash.reset();
   m_pRecentFileList.reset();
   m_pPrinter.reset();
+  CHelpDialog::SetHelpHandler(nullptr);
+  m_pHelpWindow.reset();
   if (m_pMainWnd == m_pMainFrame.get()) m_pMainWnd = nullptr;
   m_pMainFrame.reset();
   m_pDocManager.reset();
@@ -297,6 +341,20 @@ BOOL CFINOVARApp::InitInstance() {
   m_pMainFrame->SetCommand(ID_SETUP_USER, {[this] { OnSetupUser(); }, CMainFrame::Always, nullptr});
   m_pMainFrame->SetCommand(ID_SETUP_CHART, {[this] { OnSetupChart(); }, CMainFrame::Always, nullptr});
   m_pMainFrame->SetCommand(ID_SETUP_SHADE, {[this] { OnSetupShade(); }, CMainFrame::Always, nullptr});
+  CHelpDialog::SetHelpHandler([this](const CString&, DWORD id, CHelpDialog::HelpRequest) { ShowHelp(id); });
+  m_pMainFrame->SetCommand(ID_HELP, {[this] { OnHelp(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_HELP_INDEX, {[this] { OnHelpIndex(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_HELP_USING, {[this] { ShowHelp(HelpIds::kUsingHelp); }, CMainFrame::Always, nullptr});
+  // Context help picks a field of a concept form: only while a form is shown.
+  m_pMainFrame->SetCommand(ID_CONTEXT_HELP, {[this] { OnContextHelp(); },
+                                             [this] {
+                                               if (GetActiveConceptDoc() == nullptr) return false;
+                                               QWidget* focus = QApplication::focusWidget();
+                                               for (QWidget* w = focus; w != nullptr; w = w->parentWidget())
+                                                 if (dynamic_cast<CAgentCommentView*>(w) != nullptr) return false;
+                                               return true;
+                                             },
+                                             nullptr});
   m_pMainFrame->SetCommand(ID_FILE_PRINT_SETUP, {[this] { OnFilePrintSetup(); }, CMainFrame::Always, nullptr});
   m_pMainFrame->SetCommand(ID_APP_ABOUT, {[this] { OnAppAbout(); }, CMainFrame::Always, nullptr});
   for (int i = 0; i < CRegRecentFileList::kSize; ++i)
@@ -497,4 +555,65 @@ void CFINOVARApp::OnFilePrintSetup() {
   if (m_pPrinter == nullptr) m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
   CMyPrintDialog dlg(m_pPrinter.get(), TRUE, m_pMainFrame.get());
   dlg.DoModal();
+}
+
+CHelpWindow* CFINOVARApp::HelpWindow() {
+  if (m_pHelpWindow == nullptr) m_pHelpWindow = std::make_unique<CHelpWindow>(CHelpWindow::TopicFolder(IsFrenchUI()));
+  return m_pHelpWindow.get();
+}
+
+void CFINOVARApp::RaiseHelpWindow() {
+  CHelpWindow* help = HelpWindow();
+  // Over a modal dialog the help window must take clicks too: it lies over the dialog
+  // while the dialog runs and stands alone again when it ends.
+  if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()); modal != nullptr && modal != help->parentWidget()) {
+    const bool shown = help->isVisible();
+    help->setParent(modal, Qt::Window);
+    QObject::connect(modal, &QDialog::finished, help, [help, shown] {
+      help->setParent(nullptr, Qt::Window);
+      if (shown || help->property("finovarShownOverDialog").toBool()) help->show();
+    });
+    help->setProperty("finovarShownOverDialog", true);
+  }
+  help->show();
+  help->raise();
+  help->activateWindow();
+}
+
+void CFINOVARApp::ShowHelp(DWORD contextId) {
+  if (contextId == HelpIds::kNone || contextId == 0) return;
+  HelpWindow()->ShowTopic(contextId);
+  RaiseHelpWindow();
+}
+
+void CFINOVARApp::OnHelp() {
+  for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
+    if (dynamic_cast<CAgentCommentView*>(w) != nullptr) return ShowHelp(HelpIds::kRemarks);
+  ShowHelp(HelpIds::kMainWindow);
+}
+
+void CFINOVARApp::OnHelpIndex() {
+  HelpWindow()->ShowContents();
+  RaiseHelpWindow();
+}
+
+DWORD CFINOVARApp::ContextHelpIdAt(QWidget* widget) {
+  CConceptDoc* doc = GetActiveConceptDoc();
+  for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    if (dynamic_cast<CAgentCommentView*>(w) != nullptr) return HelpIds::kRemarks;
+    // The twelve fields every concept form shares have the same topics in every concept.
+    if (HWND h = HandleFromWidget(w)) {
+      const int id = GetDlgCtrlID(h);
+      if (doc != nullptr && id >= 1200 && id <= 1211) return 152144 + static_cast<DWORD>(id - 1200);
+    }
+    if (doc != nullptr && dynamic_cast<CChildFrame*>(w) != nullptr) {
+      const int index = doc->GetConceptIndex();
+      if (index >= 0 && index < kConceptCount && g_ConceptHelpIds[index] != 0) return g_ConceptHelpIds[index];
+    }
+  }
+  return HelpIds::kMainWindow;
+}
+
+void CFINOVARApp::OnContextHelp() {
+  new ContextHelpMode([this](QWidget* picked) { ShowHelp(ContextHelpIdAt(picked)); });
 }

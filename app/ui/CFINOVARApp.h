@@ -20,6 +20,8 @@
 class CConceptDoc;
 class CRegRecentFileList;
 class QPrinter;
+class QWidget;
+class CHelpWindow;
 class CDocTextFile;
 class CFINOVARSplashWnd;
 class CInternalBridgeInfo;
@@ -77,6 +79,15 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
   void OnSetupShade();
   void OnAppAbout();
   void OnFilePrintSetup();
+  // Help: the topic of a context id in the help window (the window says when it has
+  // none); F1 on the main window, Shift+F1's pick of a concept form's control, the index.
+  void ShowHelp(DWORD contextId);
+  void OnHelp();
+  void OnContextHelp();
+  void OnHelpIndex();
+  // The context id of a widget picked in context-help mode.
+  DWORD ContextHelpIdAt(QWidget* widget);
+  CHelpWindow* GetHelpWindow() const { return m_pHelpWindow.get(); }
   // Opens recent file i (0..3); a file that fails to open leaves the list.
   void OnOpenRecentFile(int index);
   CRegRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
@@ -139,7 +150,10 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
   BOOL m_bExitPosted = FALSE;
   CString m_strSavedHelpFilePath;
   std::unique_ptr<CRegRecentFileList> m_pRecentFileList;
-  std::unique_ptr<QPrinter> m_pPrinter;  // what Print Setup chose, for the prints after it
+  std::unique_ptr<QPrinter> m_pPrinter;
+  std::unique_ptr<CHelpWindow> m_pHelpWindow;
+  CHelpWindow* HelpWindow();
+  void RaiseHelpWindow();  // what Print Setup chose, for the prints after it
   void ShowRecentFiles();
   void MarkRepaginate();
 };

@@ -1,6 +1,8 @@
 #include "app/ui/SettingsDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,11 +14,13 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/core/CFINOVARProfile.h"
 #include "app/core/ProfileDefaults.h"
 #include "app/ui/CFINOVARApp.h"
+#include "app/ui/CHelpWindow.h"
 #include "forms/binders/MakeChoiceMask.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/QtWindows.h"
@@ -24,6 +28,61 @@
 
 namespace {
 CSettingsDialog* g_pActive = nullptr;
+
+// (template, control, the control whose topic it shows): a label shows its field's.
+struct HelpPair {
+  UINT idd;
+  int control;
+  int topic;
+};
+constexpr HelpPair kHelpPairs[] = {
+    {IDD_USER_SETUP, IDC_COMPANY_NAME, IDC_COMPANY_NAME},   {IDD_USER_SETUP, IDC_COMPANY_NAME_LABEL, IDC_COMPANY_NAME},
+    {IDD_USER_SETUP, IDC_USER_NAME, IDC_USER_NAME},         {IDD_USER_SETUP, IDC_USER_NAME_LABEL, IDC_USER_NAME},
+    {IDD_USER_SETUP, IDC_PRINT_LOGO, IDC_PRINT_LOGO},       {IDD_USER_SETUP, IDC_PRINT_LOGO_LABEL, IDC_PRINT_LOGO},
+    {IDD_USER_SETUP, IDC_INCLUSION_RATE, IDC_INCLUSION_RATE}, {IDD_USER_SETUP, IDC_INCLUSION_RATE_LABEL, IDC_INCLUSION_RATE},
+    {IDD_CHART_SETUP, IDC_PRINT_COLOUR, IDC_PRINT_COLOUR},  {IDD_CHART_SETUP, IDC_PRINT_COLOUR_LABEL, IDC_PRINT_COLOUR},
+    {IDD_CHART_SETUP, IDC_PRINT_CHARTS, IDC_PRINT_CHARTS},  {IDD_CHART_SETUP, IDC_PRINT_CHARTS_LABEL, IDC_PRINT_CHARTS},
+    {IDD_LEDGER_SHADE, IDC_SHADE1, IDC_SHADE1},             {IDD_LEDGER_SHADE, IDC_SHADE1_LABEL, IDC_SHADE1},
+    {IDD_LEDGER_SHADE, IDC_SHADE2, IDC_SHADE2},             {IDD_LEDGER_SHADE, IDC_SHADE2_LABEL, IDC_SHADE2},
+    {IDD_LEDGER_SHADE, IDC_SHADE3, IDC_SHADE3},             {IDD_LEDGER_SHADE, IDC_SHADE3_LABEL, IDC_SHADE3},
+    {IDD_LEDGER_SHADE, IDC_SHADE4, IDC_SHADE4},             {IDD_LEDGER_SHADE, IDC_SHADE4_LABEL, IDC_SHADE4},
+    {IDD_LEDGER_SHADE, IDC_HIGHLIGHT, IDC_HIGHLIGHT},       {IDD_LEDGER_SHADE, IDC_HIGHLIGHT_LABEL, IDC_HIGHLIGHT},
+};
+bool HasHelp(UINT idd) { return idd == IDD_USER_SETUP || idd == IDD_CHART_SETUP || idd == IDD_LEDGER_SHADE; }
+
+// F1 on the focused control, a right click or the caption's "?" on any: its topic. A
+// plain edit keeps its own context menu.
+class HelpFilter : public QObject {
+ public:
+  HelpFilter(CSettingsDialog* dialog, QObject* parent) : QObject(parent), m_pDialog(dialog) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr) return false;
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1 || static_cast<QKeyEvent*>(event)->modifiers() != Qt::NoModifier)
+          return false;
+        theApp.ShowHelp(m_pDialog->HelpIdOf(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : widget));
+        return true;
+      case QEvent::QueryWhatsThis:
+        event->accept();
+        return true;
+      case QEvent::WhatsThis:
+        theApp.ShowHelp(m_pDialog->HelpIdOf(widget));
+        return true;
+      case QEvent::ContextMenu:
+        if (qobject_cast<QLineEdit*>(widget) != nullptr && qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) == nullptr)
+          return false;
+        theApp.ShowHelp(m_pDialog->HelpIdOf(widget));
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  CSettingsDialog* m_pDialog;
+};
 
 QString ColourName(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)).name(); }
 
@@ -68,7 +127,36 @@ BOOL CSettingsDialog::Create() {
   }
   if (auto* cancel = dynamic_cast<QPushButton*>(Item(IDCANCEL)))
     QObject::connect(cancel, &QPushButton::clicked, m_pDialog, [this] { m_pDialog->reject(); });
+  if (HasHelp(m_nTemplate)) {
+    m_pDialog->setWindowFlag(Qt::WindowContextHelpButtonHint, true);
+    auto* filter = new HelpFilter(this, m_pDialog);
+    m_pDialog->installEventFilter(filter);
+    for (QWidget* child : m_pDialog->findChildren<QWidget*>()) child->installEventFilter(filter);
+  }
   return TRUE;
+}
+
+DWORD CSettingsDialog::HelpIdOf(QWidget* widget) const {
+  if (!HasHelp(m_nTemplate)) return 0;
+  for (QWidget* w = widget; w != nullptr && w != m_pDialog; w = w->parentWidget()) {
+    HWND h = HandleFromWidget(w);
+    if (h == nullptr || GetParent(h) != m_hWnd) continue;
+    const int id = GetDlgCtrlID(h);
+    for (const HelpPair& p : kHelpPairs)
+      if (p.idd == m_nTemplate && p.control == id) return HelpIds::Of(m_nTemplate, p.topic);
+    break;
+  }
+  return HelpIds::Of(m_nTemplate);
+}
+
+std::vector<DWORD> CSettingsDialog::HelpIdsOf(UINT templateId) {
+  std::vector<DWORD> ids;
+  if (!HasHelp(templateId)) return ids;
+  ids.push_back(HelpIds::Of(templateId));
+  for (const HelpPair& p : kHelpPairs)
+    if (p.idd == templateId && std::find(ids.begin(), ids.end(), HelpIds::Of(templateId, p.topic)) == ids.end())
+      ids.push_back(HelpIds::Of(templateId, p.topic));
+  return ids;
 }
 
 int CSettingsDialog::DoModal() {

@@ -35,6 +35,12 @@ class CSettingsDialog {
   QWidget* Item(int id) const;
   static CSettingsDialog* Active();
 
+  // Context help: the topic of the control at or above the widget (a label shows its
+  // field's), or the dialog's own; 0 for a dialog without help.
+  DWORD HelpIdOf(QWidget* widget) const;
+  // Every context id a dialog's help asks for.
+  static std::vector<DWORD> HelpIdsOf(UINT templateId);
+
  protected:
   virtual BOOL OnInitDialog() = 0;
   // FALSE keeps the dialog open.
