@@ -270,3 +270,5 @@
 #define IDS_HELP_FIND 62106
 #define IDS_HELP_NO_TOPIC 62107
 #define IDS_HELP_NO_MATCH 62108
+// The Fonts dialog.
+#define IDS_FONT_SIZE_RANGE 62109

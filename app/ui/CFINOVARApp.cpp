@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMdiArea>
@@ -340,6 +342,7 @@ BOOL CFINOVARApp::InitInstance() {
   m_pMainFrame->SetCommand(ID_APP_EXIT, {[this] { m_pMainFrame->close(); }, CMainFrame::Always, nullptr});
   m_pMainFrame->SetCommand(ID_SETUP_USER, {[this] { OnSetupUser(); }, CMainFrame::Always, nullptr});
   m_pMainFrame->SetCommand(ID_SETUP_CHART, {[this] { OnSetupChart(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_SETUP_FONTS, {[this] { OnSetupFonts(); }, CMainFrame::Always, nullptr});
   m_pMainFrame->SetCommand(ID_SETUP_SHADE, {[this] { OnSetupShade(); }, CMainFrame::Always, nullptr});
   CHelpDialog::SetHelpHandler([this](const CString&, DWORD id, CHelpDialog::HelpRequest) { ShowHelp(id); });
   m_pMainFrame->SetCommand(ID_HELP, {[this] { OnHelp(); }, CMainFrame::Always, nullptr});
@@ -616,4 +619,25 @@ DWORD CFINOVARApp::ContextHelpIdAt(QWidget* widget) {
 
 void CFINOVARApp::OnContextHelp() {
   new ContextHelpMode([this](QWidget* picked) { ShowHelp(ContextHelpIdAt(picked)); });
+}
+
+void CFINOVARApp::OnSetupFonts() {
+  const int size = GetProfileInt(kProfileFont, "Size", ProfileDefaults::kFontSize);
+  QFont initial(FromAnsi(GetProfileString(kProfileFont, "FaceName", ProfileDefaults::kFontFaceName).GetString()));
+  initial.setPointSizeF(size > 0 ? size / 10.0 : ProfileDefaults::kFontSize / 10.0);
+  initial.setWeight(static_cast<QFont::Weight>(
+      std::clamp(GetProfileInt(kProfileFont, "Weight", ProfileDefaults::kFontWeight), 100, 900)));
+  initial.setItalic(GetProfileInt(kProfileFont, "Italic", ProfileDefaults::kFontItalic) != 0);
+  CMyFontDialog dlg(initial, m_pMainFrame.get());
+  if (dlg.DoModal() != IDOK) return;
+  const QFont font = dlg.GetFont();
+  WriteProfileInt(kProfileFont, "Size", static_cast<int>(font.pointSizeF() * 10 + 0.5));
+  WriteProfileInt(kProfileFont, "Weight", static_cast<int>(font.weight()));
+  WriteProfileInt(kProfileFont, "Italic", font.italic() ? 1 : 0);
+  WriteProfileInt(kProfileFont, "PitchAndFamily", CMyFontDialog::PitchAndFamilyOf(font));
+  WriteProfileString(kProfileFont, "FaceName", ToAnsi(font.family()).c_str());
+  MarkRepaginate();
+  // The remarks take the new default font at once.
+  if (m_pMainFrame != nullptr)
+    for (CAgentCommentView* view : m_pMainFrame->findChildren<CAgentCommentView*>()) view->SetDefaultCharFormat();
 }

@@ -79,6 +79,7 @@ class CFINOVARApp : public CWinApp, public ILanguageQuestions, private IConceptS
   void OnSetupShade();
   void OnAppAbout();
   void OnFilePrintSetup();
+  void OnSetupFonts();
   // Help: the topic of a context id in the help window (the window says when it has
   // none); F1 on the main window, Shift+F1's pick of a concept form's control, the index.
   void ShowHelp(DWORD contextId);

@@ -7,6 +7,8 @@
 #include "platform/WinTypes.h"
 
 class QFileDialog;
+class QFont;
+class QFontDialog;
 class QPrintDialog;
 class QPrinter;
 class QWidget;
@@ -26,6 +28,27 @@ class CMyPrintDialog {
 
  private:
   std::unique_ptr<QPrintDialog> m_pDialog;
+};
+
+// The Fonts command's dialog: title 106, Font 107, Font style 108, Size 109, Sample 110,
+// Cancel 81; scalable fonts only, sizes from 10 to 14 points (another size is refused
+// and the dialog stays open).
+class CMyFontDialog {
+ public:
+  static constexpr int kMinSize = 10, kMaxSize = 14;
+  CMyFontDialog(const QFont& initial, QWidget* parent);
+  ~CMyFontDialog();
+  int DoModal();  // IDOK or IDCANCEL
+  QFont GetFont() const;
+  // Shows the font as the current one, its style included.
+  void SetFont(const QFont& font);
+  QFontDialog* Dialog() const;
+  static CMyFontDialog* Active();
+  // The Windows pitch-and-family byte of a face: fixed or variable pitch, and its family.
+  static int PitchAndFamilyOf(const QFont& font);
+
+ private:
+  std::unique_ptr<QFontDialog> m_pDialog;
 };
 
 // Loads Qt's own translations of the interface language (French, else none).

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QGroupBox>
 #include <QPrintDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -313,6 +315,73 @@ TEST_F(SettingsDialogsTest, TheFileAndPrintDialogsSpeakTheInterfaceLanguage) {
           Click(d, IDCANCEL);
         });
     }
+  }
+}
+
+// The Fonts dialog: its texts, sizes 10 to 14 points, and what OK writes to "Font".
+TEST_F(SettingsDialogsTest, TheFontsDialogTakesSizesFrom10To14PointsAndWritesTheFont) {
+  struct Case {
+    const char* language;
+    const char* title;
+    const char* sample;
+    int points;
+    bool accepted;
+  };
+  const Case cases[] = {{"-English", "Font", "Sample", 12, true},
+                        {"-English", "Font", "Sample", 16, false},
+                        {"-French", "Police de caractères", "Aperçu", 10, true},
+                        {"-French", "Police de caractères", "Aperçu", 9, false}};
+  for (const Case& c : cases) {
+    theApp.ExitInstance();
+    Install();
+    OnChooser([](CNewConceptDlg& dlg) { dlg.CancelButton()->click(); });
+    ASSERT_TRUE(Start({c.language}));
+    theApp.WriteProfileInt(kProfileFont, "Weight", 700);
+    theApp.WriteProfileString(kProfileFont, "FaceName", "Liberation Sans");
+    boxes.boxes.clear();
+    bool seen = false;
+    QTimer::singleShot(20, &guard, [&] {
+      CMyFontDialog* f = CMyFontDialog::Active();
+      ASSERT_NE(f, nullptr);
+      seen = true;
+      QFontDialog* d = f->Dialog();
+      EXPECT_EQ(d->windowTitle().toStdString(), c.title);
+      EXPECT_EQ(f->GetFont().pointSize(), 12) << "from the settings' default";
+      EXPECT_EQ(f->GetFont().family().toStdString(), "Liberation Sans");
+      EXPECT_EQ(f->GetFont().weight(), QFont::Bold) << c.language << ": the kept weight shows";
+      bool sampleFound = false;
+      for (QGroupBox* box : d->findChildren<QGroupBox*>()) sampleFound = sampleFound || box->title() == c.sample;
+      EXPECT_TRUE(sampleFound) << c.language;
+      QFont chosen("Liberation Serif");
+      chosen.setPointSize(c.points);
+      chosen.setWeight(QFont::Bold);
+      chosen.setItalic(true);
+      f->SetFont(chosen);
+      d->accept();
+      if (!c.accepted) {
+        EXPECT_TRUE(d->isVisible()) << c.points << " points: the dialog stays open";
+        d->reject();
+      }
+    });
+    EXPECT_TRUE(theApp.GetMainFrame()->OnCommand(ID_SETUP_FONTS));
+    EXPECT_TRUE(seen);
+    const int written = theApp.GetProfileInt(kProfileFont, "Size", -1);
+    if (c.accepted) {
+      EXPECT_TRUE(boxes.boxes.empty());
+      EXPECT_EQ(written, c.points * 10);
+      EXPECT_EQ(theApp.GetProfileInt(kProfileFont, "Weight", -1), 700) << c.language << " " << c.points;
+      EXPECT_EQ(theApp.GetProfileInt(kProfileFont, "Italic", -1), 1);
+      EXPECT_EQ(theApp.GetProfileInt(kProfileFont, "PitchAndFamily", -1), 0x12);
+      EXPECT_EQ(theApp.GetProfileString(kProfileFont, "FaceName", "").GetString(), std::string("Liberation Serif"));
+    } else {
+      EXPECT_EQ(written, -1) << c.points;
+      ASSERT_EQ(boxes.boxes.size(), 1u);
+      EXPECT_NE(boxes.boxes[0].text.find("10"), std::string::npos);
+      EXPECT_NE(boxes.boxes[0].text.find("14"), std::string::npos);
+    }
+    CRegKey font(HKEY_CURRENT_USER, (std::string(kProductKeyPath) + "\\Font").c_str(), KEY_ALL_ACCESS);
+    font.DeleteValue("Size");
+    font.Close();
   }
 }
 
