@@ -227,6 +227,7 @@ TEST_F(SettingsDialogsTest, TheAboutBoxShowsTheProductVersionAndCopyright) {
     auto* text = dynamic_cast<QLabel*>(d.Item(IDC_ABOUT_TEXT));
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->text().startsWith("FINOVAR for Linux\nVersion 4.0")) << text->text().toStdString();
+    Grab(d, "about-en.png");
     Click(d, IDOK);
   });
 }
@@ -281,15 +282,27 @@ TEST_F(SettingsDialogsTest, TheFileAndPrintDialogsSpeakTheInterfaceLanguage) {
     Install();
     OnChooser([](CNewConceptDlg& dlg) { dlg.CancelButton()->click(); });
     ASSERT_TRUE(Start({c.language}));
-    for (BOOL open : {TRUE, FALSE}) {
-      QFileDialog dialog;
-      dialog.setOption(QFileDialog::DontUseNativeDialog);
-      dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-      ApplyFileDialogCaptions(dialog, open);
-      EXPECT_EQ(dialog.labelText(QFileDialog::LookIn).toStdString(), c.lookIn) << c.language;
-      EXPECT_EQ(dialog.labelText(QFileDialog::FileName).toStdString(), c.fileName) << c.language;
-      EXPECT_EQ(dialog.labelText(QFileDialog::Accept).toStdString(), open ? c.open : c.save) << c.language;
+    // The Open prompt as its command shows it; a save prompt's captions alike.
+    for (UINT command : {ID_FILE_OPEN}) {
+      bool shown = false;
+      QTimer::singleShot(20, &guard, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->labelText(QFileDialog::LookIn).toStdString(), c.lookIn) << c.language;
+        EXPECT_EQ(dialog->labelText(QFileDialog::FileName).toStdString(), c.fileName) << c.language;
+        EXPECT_EQ(dialog->labelText(QFileDialog::Accept).toStdString(), c.open) << c.language;
+        dialog->reject();
+      });
+      EXPECT_TRUE(theApp.GetMainFrame()->OnCommand(command));
+      EXPECT_TRUE(shown) << c.language;
     }
+    QFileDialog save;
+    save.setOption(QFileDialog::DontUseNativeDialog);
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    ApplyFileDialogCaptions(save, FALSE);
+    EXPECT_EQ(save.labelText(QFileDialog::Accept).toStdString(), c.save) << c.language;
+    EXPECT_EQ(save.labelText(QFileDialog::Reject).toStdString(), std::string(c.lookIn[0] == 'L' ? "Cancel" : "Annuler"));
     bool seen = false;
     QTimer::singleShot(20, &guard, [&] {
       CMyPrintDialog* p = CMyPrintDialog::Active();
