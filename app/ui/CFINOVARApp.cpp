@@ -103,6 +103,7 @@ CFINOVARApp::~CFINOVARApp() {
   // Reached without ExitInstance only when the process ends abruptly (the display went
   // away): the windows are left to the system then, since the toolkit may be half gone.
   (void)m_pSplash.release();
+  (void)m_pHelpWindow.release();
   (void)m_pDocManager.release();  // its documents' windows too
   if (m_pMainWnd == m_pMainFrame.get()) m_pMainWnd = nullptr;
   (void)m_pMainFrame.release();
@@ -561,7 +562,12 @@ void CFINOVARApp::OnFilePrintSetup() {
 }
 
 CHelpWindow* CFINOVARApp::HelpWindow() {
-  if (m_pHelpWindow == nullptr) m_pHelpWindow = std::make_unique<CHelpWindow>(CHelpWindow::TopicFolder(IsFrenchUI()));
+  if (m_pHelpWindow == nullptr) {
+    m_pHelpWindow = std::make_unique<CHelpWindow>(CHelpWindow::TopicFolder(IsFrenchUI()));
+    // Lying over a dialog, the window is the dialog's child: should the dialog go first,
+    // the window goes with it and is no longer ours to delete.
+    QObject::connect(m_pHelpWindow.get(), &QObject::destroyed, [this] { (void)m_pHelpWindow.release(); });
+  }
   return m_pHelpWindow.get();
 }
 
