@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "app/core/ConceptTable.h"
+#include "app/ui/CAgentCommentView.h"
 #include "app/ui/CHelpWindow.h"
 #include "app/ui/RemarksDialogs.h"
 #include "app/ui/SettingsDialogs.h"
@@ -192,6 +195,39 @@ TEST_F(HelpWindowTest, F1InTheChooserShowsTheChosenConceptsTopic) {
   });
   Start();
   EXPECT_TRUE(asked);
+}
+
+// Context-help mode: the next click picks the widget whose topic shows; Esc leaves it.
+TEST_F(HelpWindowTest, ContextHelpModeShowsTheTopicOfTheClickedWidget) {
+  CMainFrame* frame = StartWithoutDocument();
+  ASSERT_NE(frame, nullptr);
+  frame->show();
+  auto* remarks = new CAgentCommentView([] { return RemarksFont(); }, frame);
+  remarks->setGeometry(10, 60, 200, 100);
+  remarks->show();
+  EXPECT_EQ(theApp.ContextHelpIdAt(remarks->viewport()), HelpIds::kRemarks);
+  EXPECT_EQ(theApp.ContextHelpIdAt(frame->menuBar()), HelpIds::kMainWindow);
+
+  theApp.OnContextHelp();
+  EXPECT_EQ(QApplication::overrideCursor() != nullptr ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
+            Qt::WhatsThisCursor);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(frame, &escape);
+  QApplication::processEvents();
+  EXPECT_EQ(theApp.GetHelpWindow(), nullptr) << "Esc shows no topic";
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  theApp.OnContextHelp();
+  QWidget* target = remarks->viewport();
+  const QPoint local(5, 5);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QApplication::processEvents();
+  ASSERT_NE(theApp.GetHelpWindow(), nullptr);
+  EXPECT_EQ(theApp.GetHelpWindow()->Browser()->source().fileName().toStdString(), "remarks.html");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  delete remarks;
 }
 
 }  // namespace
