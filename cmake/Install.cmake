@@ -35,7 +35,7 @@ install(FILES ${CMAKE_BINARY_DIR}/bin/finovar-fonts.conf DESTINATION ${FINOVAR_I
 # The build tree's data directory is also the binary folder of data/: leave CMake's own files.
 install(DIRECTORY ${FINOVAR_DATA_OUT}/ DESTINATION ${FINOVAR_INSTALL_DIR}
   PATTERN CMakeFiles EXCLUDE PATTERN "*.cmake" EXCLUDE PATTERN CTestTestfile.cmake EXCLUDE
-  PATTERN Makefile EXCLUDE)
+  PATTERN Makefile EXCLUDE PATTERN topics.stamp EXCLUDE)
 # The bridge data editor's help topics, one folder per language beside the program.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/SNW98English ${CMAKE_BINARY_DIR}/bin/SNW98French
   DESTINATION ${FINOVAR_INSTALL_DIR} OPTIONAL)

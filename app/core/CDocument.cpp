@@ -77,6 +77,8 @@ void CDocument::SetTitle(const char* title) { m_strTitle = title != nullptr ? ti
 void CDocument::SetPathName(const char* path) {
   m_strPathName = path != nullptr ? path : "";
   SetTitle(FileNameOf(path));
+  if (!m_strPathName.IsEmpty())
+    if (IConceptDocHost* host = GetConceptDocHost()) host->AddToRecentFileList(m_strPathName);
 }
 
 BOOL CDocument::IsModified() { return m_bModified; }

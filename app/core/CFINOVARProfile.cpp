@@ -70,6 +70,13 @@ void CFINOVARProfile::WriteProfileInt(int key, const char* name, int value) {
   if (CRegKey* k = Valid(key)) k->SetDWordValue(name, static_cast<DWORD>(value));
 }
 
+void CFINOVARProfile::DeleteProfileValue(int key, const char* name) {
+  if (CRegKey* k = Valid(key)) {
+    k->DeleteValue(name);
+    k->Flush();
+  }
+}
+
 void CFINOVARProfile::SetCommandLineLanguage(BOOL given, int language) {
   m_bLanguageOnCommandLine = given;
   m_nCommandLineLanguage = language;

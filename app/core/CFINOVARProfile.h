@@ -34,6 +34,8 @@ class CFINOVARProfile {
   BOOL IsProfileString(int key, const char* name, const char* text);
   void WriteProfileString(int key, const char* name, const char* value);
   void WriteProfileInt(int key, const char* name, int value);
+  // Removes the value; one that is not there is no fault.
+  void DeleteProfileValue(int key, const char* name);
 
   // The interface language given on the command line; without it the user's locale
   // decides. Fixed for the run once asked.

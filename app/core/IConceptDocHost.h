@@ -14,6 +14,8 @@ class IConceptDocHost {
   virtual bool IsMainWindowMaximized() const = 0;
   virtual void BeginWaitCursor() {}
   virtual void EndWaitCursor() {}
+  // A document took this path (opened or saved under it): it heads the recent files.
+  virtual void AddToRecentFileList(const char* /*path*/) {}
 };
 
 // Null removes the host.

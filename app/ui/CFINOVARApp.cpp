@@ -4,9 +4,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMdiArea>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPrinter>
 
 #include "app/casedata/BridgeFileLoad.h"
 #include "app/core/CConceptDoc.h"
@@ -15,6 +21,12 @@
 #include "app/casedata/CInternalBridgeInfo.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CNewConceptDlg.h"
+#include "app/ui/CAgentCommentView.h"
+#include "app/ui/CHelpWindow.h"
+#include "app/ui/CommonDialogs.h"
+#include "app/ui/RemarksDialogs.h"
+#include "app/ui/SettingsDialogs.h"
+#include "app/core/CRegRecentFileList.h"
 #include "app/core/ConceptTable.h"
 #include "app/core/ProductKey.h"
 #include "app/core/ProfileDefaults.h"
@@ -46,6 +58,42 @@ namespace {
 
 const char* TextOf(const CStringTable* table, int index) { return table != nullptr ? table->GetString(index) : ""; }
 
+// Context-help mode: the next click names the widget under it; Esc leaves without one.
+class ContextHelpMode : public QObject {
+ public:
+  explicit ContextHelpMode(std::function<void(QWidget*)> pick) : m_pick(std::move(pick)) {
+    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+    qApp->installEventFilter(this);
+  }
+  ~ContextHelpMode() override {
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+      QWidget* picked = QApplication::widgetAt(at);
+      if (picked == nullptr) picked = qobject_cast<QWidget*>(watched);
+      Finish(picked);
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      Finish(nullptr);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  void Finish(QWidget* picked) {
+    qApp->removeEventFilter(this);
+    auto pick = std::move(m_pick);
+    deleteLater();
+    if (picked != nullptr && pick) pick(picked);
+  }
+  std::function<void(QWidget*)> m_pick;
+};
+
 }  // namespace
 
 CFINOVARApp::CFINOVARApp() {
@@ -57,6 +105,7 @@ CFINOVARApp::~CFINOVARApp() {
   // Reached without ExitInstance only when the process ends abruptly (the display went
   // away): the windows are left to the system then, since the toolkit may be half gone.
   (void)m_pSplash.release();
+  (void)m_pHelpWindow.release();
   (void)m_pDocManager.release();  // its documents' windows too
   if (m_pMainWnd == m_pMainFrame.get()) m_pMainWnd = nullptr;
   (void)m_pMainFrame.release();
@@ -70,6 +119,10 @@ void CFINOVARApp::ReleaseAll() {
   if (GetConceptDocHost() == this) SetConceptDocHost(nullptr);
   if (&GetConceptViewHost() == this) SetConceptViewHost(nullptr);
   m_pSplash.reset();
+  m_pRecentFileList.reset();
+  m_pPrinter.reset();
+  CHelpDialog::SetHelpHandler(nullptr);
+  m_pHelpWindow.reset();
   if (m_pMainWnd == m_pMainFrame.get()) m_pMainWnd = nullptr;
   m_pMainFrame.reset();
   m_pDocManager.reset();
@@ -172,6 +225,7 @@ BOOL CFINOVARApp::InitInstance() {
   const int ui = IsFrenchUI() ? CStringTableFile::kFrench : CStringTableFile::kEnglish;
   // Every text of the program comes from these four sections: one the store cannot give
   // leaves it damaged, and the start ends there rather than run on empty texts.
+  UseToolkitTranslations(ui == CStringTableFile::kFrench);
   m_pIdstApp = LoadSection("IDST_APP", ui);
   if (m_pIdstApp == nullptr) return FALSE;
   m_pSplash->Create(SplashText(m_pSplash->GetOwnerLine(), AppText(1), AppText(5), AppText(4), AppText(6)),
@@ -224,6 +278,8 @@ BOOL CFINOVARApp::InitInstance() {
 
   // 14. The framework's profile settings. 15. The help file of the interface language.
   m_nPreviewPages = GetProfileInt(kProfileUser, "PreviewPages", ProfileDefaults::kPreviewPages);
+  m_pRecentFileList = std::make_unique<CRegRecentFileList>(&m_profile);
+  m_pRecentFileList->ReadList();
   m_strSavedHelpFilePath = m_strHelpFilePath;
   {
     CFileSpec help = AppDirectories::ProgramSpec();
@@ -293,6 +349,32 @@ BOOL CFINOVARApp::InitInstance() {
                                              },
                                              canSave, nullptr});
   m_pMainFrame->SetCommand(ID_APP_EXIT, {[this] { m_pMainFrame->close(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_SETUP_USER, {[this] { OnSetupUser(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_SETUP_CHART, {[this] { OnSetupChart(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_SETUP_FONTS, {[this] { OnSetupFonts(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_SETUP_SHADE, {[this] { OnSetupShade(); }, CMainFrame::Always, nullptr});
+  CHelpDialog::SetHelpHandler([this](const CString&, DWORD id, CHelpDialog::HelpRequest) { ShowHelp(id); });
+  m_pMainFrame->SetCommand(ID_HELP, {[this] { OnHelp(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_HELP_INDEX, {[this] { OnHelpIndex(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_HELP_USING, {[this] { ShowHelp(HelpIds::kUsingHelp); }, CMainFrame::Always, nullptr});
+  // Context help picks a field of a concept form: only while a form is shown.
+  m_pMainFrame->SetCommand(ID_CONTEXT_HELP, {[this] { OnContextHelp(); },
+                                             [this] {
+                                               if (GetActiveConceptDoc() == nullptr) return false;
+                                               QWidget* focus = QApplication::focusWidget();
+                                               for (QWidget* w = focus; w != nullptr; w = w->parentWidget())
+                                                 if (dynamic_cast<CAgentCommentView*>(w) != nullptr) return false;
+                                               return true;
+                                             },
+                                             nullptr});
+  m_pMainFrame->SetCommand(ID_FILE_PRINT_SETUP, {[this] { OnFilePrintSetup(); }, CMainFrame::Always, nullptr});
+  m_pMainFrame->SetCommand(ID_APP_ABOUT, {[this] { OnAppAbout(); }, CMainFrame::Always, nullptr});
+  for (int i = 0; i < CRegRecentFileList::kSize; ++i)
+    m_pMainFrame->SetCommand(ID_FILE_MRU_FILE1 + static_cast<UINT>(i),
+                             {[this, i] { OnOpenRecentFile(i); },
+                              [this, i] { return m_pRecentFileList != nullptr && i < m_pRecentFileList->Count(); },
+                              nullptr});
+  ShowRecentFiles();
 
   // 23. The shell command: a plain start shows the chooser.
   if (!ProcessShellCommand(cmdInfo)) {
@@ -312,6 +394,7 @@ BOOL CFINOVARApp::InitInstance() {
 }
 
 int CFINOVARApp::ExitInstance() {
+  if (m_pRecentFileList != nullptr) m_pRecentFileList->WriteList();
   if (m_profile.IsOpen() && m_nPreviewPages != 0)
     WriteProfileInt(kProfileUser, "PreviewPages", m_nPreviewPages);
   m_strHelpFilePath = m_strSavedHelpFilePath;
@@ -371,6 +454,7 @@ BOOL CFINOVARApp::PromptFileName(const FilePrompt& prompt, CString& name) {
   // Qt's own dialog, not the desktop's: it takes the interface font like every other window.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(prompt.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  ApplyFileDialogCaptions(dialog, prompt.open);
   dialog.setFileMode(prompt.open && (prompt.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                                        : QFileDialog::AnyFile);
   if (!(prompt.flags & OFN_OVERWRITEPROMPT) || prompt.open) dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -435,4 +519,154 @@ void CFINOVARApp::AppendMenuEntry(UINT menuId, int submenu, const char* text, UI
 
 void CFINOVARApp::RemoveMenuEntry(UINT menuId, int submenu, UINT command) {
   if (m_pMainFrame != nullptr && menuId == IDR_MAINFRAME) m_pMainFrame->RemoveMenuCommand(submenu, command);
+}
+
+void CFINOVARApp::AddToRecentFileList(const char* path) {
+  if (m_pRecentFileList == nullptr) return;
+  m_pRecentFileList->Add(path);
+  ShowRecentFiles();
+}
+
+void CFINOVARApp::ShowRecentFiles() {
+  if (m_pMainFrame == nullptr || m_pRecentFileList == nullptr) return;
+  std::vector<QString> labels;
+  for (int i = 0; i < m_pRecentFileList->Count(); ++i) {
+    QString name = FromAnsi(m_pRecentFileList->GetDisplayName(i).GetString());
+    name.replace("&", "&&");
+    labels.push_back(QString("&%1 %2").arg(i + 1).arg(name));
+  }
+  m_pMainFrame->SetRecentFiles(std::move(labels));
+}
+
+void CFINOVARApp::OnOpenRecentFile(int index) {
+  if (m_pRecentFileList == nullptr || index < 0 || index >= m_pRecentFileList->Count()) return;
+  const CString path = (*m_pRecentFileList)[index];
+  if (!OpenDocumentFile(path)) {
+    m_pRecentFileList->Remove(index);
+    ShowRecentFiles();
+  }
+}
+
+void CFINOVARApp::MarkRepaginate() {
+  if (CConceptDoc* doc = GetActiveConceptDoc()) doc->m_bRepaginate = TRUE;
+}
+
+void CFINOVARApp::OnSetupUser() {
+  CUserSetupDlg dlg(&m_profile, m_nInsurerEdition == InsurerEdition::Vantry, m_pMainFrame.get());
+  if (dlg.DoModal() != IDOK) return;
+  MarkRepaginate();
+  dlg.WriteSettings(&m_profile);
+  m_dCapGainsIncRate = dlg.m_dIncRate;
+}
+
+void CFINOVARApp::OnSetupChart() {
+  CChartSetupDlg dlg(&m_profile, m_pMainFrame.get());
+  if (dlg.DoModal() != IDOK) return;
+  dlg.WriteSettings(&m_profile);
+  MarkRepaginate();
+}
+
+void CFINOVARApp::OnSetupShade() {
+  CLedgerShadeDialog dlg(&m_profile, m_pMainFrame.get());
+  if (dlg.DoModal() != IDOK) return;
+  MarkRepaginate();
+  dlg.WriteSettings(&m_profile);
+}
+
+void CFINOVARApp::OnAppAbout() {
+  CAboutDlg dlg(m_pMainFrame.get());
+  dlg.DoModal();
+}
+
+void CFINOVARApp::OnFilePrintSetup() {
+  if (m_pPrinter == nullptr) m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  CMyPrintDialog dlg(m_pPrinter.get(), TRUE, m_pMainFrame.get());
+  dlg.DoModal();
+}
+
+CHelpWindow* CFINOVARApp::HelpWindow() {
+  if (m_pHelpWindow == nullptr) {
+    m_pHelpWindow = std::make_unique<CHelpWindow>(CHelpWindow::TopicFolder(IsFrenchUI()));
+    // Lying over a dialog, the window is the dialog's child: should the dialog go first,
+    // the window goes with it and is no longer ours to delete.
+    QObject::connect(m_pHelpWindow.get(), &QObject::destroyed, [this] { (void)m_pHelpWindow.release(); });
+  }
+  return m_pHelpWindow.get();
+}
+
+void CFINOVARApp::RaiseHelpWindow() {
+  CHelpWindow* help = HelpWindow();
+  // Over a modal dialog the help window must take clicks too: it lies over the dialog
+  // while the dialog runs and stands alone again when it ends.
+  if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()); modal != nullptr && modal != help->parentWidget()) {
+    const bool shown = help->isVisible();
+    help->setParent(modal, Qt::Window);
+    QObject::connect(modal, &QDialog::finished, help, [help, shown] {
+      help->setParent(nullptr, Qt::Window);
+      if (shown || help->property("finovarShownOverDialog").toBool()) help->show();
+    });
+    help->setProperty("finovarShownOverDialog", true);
+  }
+  help->show();
+  help->raise();
+  help->activateWindow();
+}
+
+void CFINOVARApp::ShowHelp(DWORD contextId) {
+  if (contextId == HelpIds::kNone || contextId == 0) return;
+  HelpWindow()->ShowTopic(contextId);
+  RaiseHelpWindow();
+}
+
+void CFINOVARApp::OnHelp() {
+  for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
+    if (dynamic_cast<CAgentCommentView*>(w) != nullptr) return ShowHelp(HelpIds::kRemarks);
+  ShowHelp(HelpIds::kMainWindow);
+}
+
+void CFINOVARApp::OnHelpIndex() {
+  HelpWindow()->ShowContents();
+  RaiseHelpWindow();
+}
+
+DWORD CFINOVARApp::ContextHelpIdAt(QWidget* widget) {
+  CConceptDoc* doc = GetActiveConceptDoc();
+  for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    if (dynamic_cast<CAgentCommentView*>(w) != nullptr) return HelpIds::kRemarks;
+    // The twelve fields every concept form shares have the same topics in every concept.
+    if (HWND h = HandleFromWidget(w)) {
+      const int id = GetDlgCtrlID(h);
+      if (doc != nullptr && id >= 1200 && id <= 1211) return 152144 + static_cast<DWORD>(id - 1200);
+    }
+    if (doc != nullptr && dynamic_cast<CChildFrame*>(w) != nullptr) {
+      const int index = doc->GetConceptIndex();
+      if (index >= 0 && index < kConceptCount && g_ConceptHelpIds[index] != 0) return g_ConceptHelpIds[index];
+    }
+  }
+  return HelpIds::kMainWindow;
+}
+
+void CFINOVARApp::OnContextHelp() {
+  new ContextHelpMode([this](QWidget* picked) { ShowHelp(ContextHelpIdAt(picked)); });
+}
+
+void CFINOVARApp::OnSetupFonts() {
+  const int size = GetProfileInt(kProfileFont, "Size", ProfileDefaults::kFontSize);
+  QFont initial(FromAnsi(GetProfileString(kProfileFont, "FaceName", ProfileDefaults::kFontFaceName).GetString()));
+  initial.setPointSizeF(size > 0 ? size / 10.0 : ProfileDefaults::kFontSize / 10.0);
+  initial.setWeight(static_cast<QFont::Weight>(
+      std::clamp(GetProfileInt(kProfileFont, "Weight", ProfileDefaults::kFontWeight), 100, 900)));
+  initial.setItalic(GetProfileInt(kProfileFont, "Italic", ProfileDefaults::kFontItalic) != 0);
+  CMyFontDialog dlg(initial, m_pMainFrame.get());
+  if (dlg.DoModal() != IDOK) return;
+  const QFont font = dlg.GetFont();
+  WriteProfileInt(kProfileFont, "Size", static_cast<int>(font.pointSizeF() * 10 + 0.5));
+  WriteProfileInt(kProfileFont, "Weight", static_cast<int>(font.weight()));
+  WriteProfileInt(kProfileFont, "Italic", font.italic() ? 1 : 0);
+  WriteProfileInt(kProfileFont, "PitchAndFamily", CMyFontDialog::PitchAndFamilyOf(font));
+  WriteProfileString(kProfileFont, "FaceName", ToAnsi(font.family()).c_str());
+  MarkRepaginate();
+  // The remarks take the new default font at once.
+  if (m_pMainFrame != nullptr)
+    for (CAgentCommentView* view : m_pMainFrame->findChildren<CAgentCommentView*>()) view->SetDefaultCharFormat();
 }

@@ -19,6 +19,10 @@
 #include "resources/resource.h"
 
 class CConceptDoc;
+class CRegRecentFileList;
+class QPrinter;
+class QWidget;
+class CHelpWindow;
 class CDocTextFile;
 class CFINOVARSplashWnd;
 class CInternalBridgeInfo;
@@ -72,6 +76,28 @@ class CFINOVARApp : public CWinApp,
   bool IsMainWindowMaximized() const override;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
+  void AddToRecentFileList(const char* path) override;
+
+  // The Setup menu's dialogs and the About box; OK writes the settings and the active
+  // document composes its pages again.
+  void OnSetupUser();
+  void OnSetupChart();
+  void OnSetupShade();
+  void OnAppAbout();
+  void OnFilePrintSetup();
+  void OnSetupFonts();
+  // Help: the topic of a context id in the help window (the window says when it has
+  // none); F1 on the main window, Shift+F1's pick of a concept form's control, the index.
+  void ShowHelp(DWORD contextId);
+  void OnHelp();
+  void OnContextHelp();
+  void OnHelpIndex();
+  // The context id of a widget picked in context-help mode.
+  DWORD ContextHelpIdAt(QWidget* widget);
+  CHelpWindow* GetHelpWindow() const { return m_pHelpWindow.get(); }
+  // Opens recent file i (0..3); a file that fails to open leaves the list.
+  void OnOpenRecentFile(int index);
+  CRegRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 
   // IConceptViewHost: what the concept views ask of the program.
   double GetCapGainsIncRate() const override { return m_dCapGainsIncRate; }
@@ -146,6 +172,13 @@ class CFINOVARApp : public CWinApp,
   std::unique_ptr<CMainFrame> m_pMainFrame;
   BOOL m_bExitPosted = FALSE;
   CString m_strSavedHelpFilePath;
+  std::unique_ptr<CRegRecentFileList> m_pRecentFileList;
+  std::unique_ptr<QPrinter> m_pPrinter;
+  std::unique_ptr<CHelpWindow> m_pHelpWindow;
+  CHelpWindow* HelpWindow();
+  void RaiseHelpWindow();  // what Print Setup chose, for the prints after it
+  void ShowRecentFiles();
+  void MarkRepaginate();
 };
 
 extern CFINOVARApp theApp;

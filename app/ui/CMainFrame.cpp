@@ -122,7 +122,50 @@ void CMainFrame::BuildWidgetsNow() {
   bold.setBold(true);
   m_pStatusText->setFont(bold);
   statusBar()->addWidget(m_pStatusText, 1);
+  ShowRecentFiles();
   UpdateCommandStates();
+}
+
+void CMainFrame::SetRecentFiles(std::vector<QString> labels) {
+  m_recentLabels = std::move(labels);
+  if (!m_menu) ShowRecentFiles();  // else the menu shows them when it is made
+  UpdateCommandStates();
+}
+
+void CMainFrame::ShowRecentFiles() {
+  for (QAction* a : m_recentExtra) {
+    for (auto it = m_actions.begin(); it != m_actions.end();)
+      it = it->second == a ? m_actions.erase(it) : std::next(it);
+    delete a;
+  }
+  m_recentExtra.clear();
+  std::vector<QAction*> firsts;
+  for (auto [it, end] = m_actions.equal_range(ID_FILE_MRU_FILE1); it != end; ++it) firsts.push_back(it->second);
+  for (QAction* first : firsts) {
+    if (!first->property("finovarRecentText").isValid()) first->setProperty("finovarRecentText", first->text());
+    if (m_recentLabels.empty()) {
+      first->setText(first->property("finovarRecentText").toString());
+      first->setProperty("finovarGrayed", true);
+      continue;
+    }
+    first->setText(m_recentLabels.front());
+    first->setProperty("finovarGrayed", false);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+      const QList<QAction*> items = menu->actions();
+      const qsizetype at = items.indexOf(first);
+      if (at < 0) continue;
+      QAction* before = at + 1 < items.size() ? items[at + 1] : nullptr;
+      for (std::size_t i = 1; i < m_recentLabels.size(); ++i) {
+        const UINT id = ID_FILE_MRU_FILE1 + static_cast<UINT>(i);
+        auto* entry = new QAction(m_recentLabels[i], menu);
+        entry->setProperty(kCommandProperty, id);
+        connect(entry, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        menu->insertAction(before, entry);
+        m_actions.emplace(id, entry);
+        m_recentExtra.push_back(entry);
+      }
+    }
+  }
 }
 
 void CMainFrame::setVisible(bool visible) {

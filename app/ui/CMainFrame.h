@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -74,6 +75,10 @@ class CMainFrame : public QMainWindow {
   // Given the placement when the frame closes after it was shown.
   void SetPlacementKeeper(std::function<void(const CString&)> keep) { m_keepPlacement = std::move(keep); }
 
+  // The File menu's recent files, as the menu shows them (the first is command 57616, the
+  // next ones follow it); none leaves the greyed "Recent File" entry.
+  void SetRecentFiles(std::vector<QString> labels);
+
   void setVisible(bool visible) override;
 
  protected:
@@ -94,4 +99,7 @@ class CMainFrame : public QMainWindow {
   QLabel* m_pStatusText = nullptr;
   std::function<void(const CString&)> m_keepPlacement;
   QMdiArea* m_pMdiArea = nullptr;
+  void ShowRecentFiles();
+  std::vector<QString> m_recentLabels;
+  std::vector<QAction*> m_recentExtra;  // the entries after the first
 };

@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "app/ui/CFINOVARApp.h"
+#include "app/ui/CHelpWindow.h"
+#include "app/core/ConceptTable.h"
 #include "app/casedata/CInternalBridgeInfo.h"
 #include "app/core/ConceptChooser.h"
 #include "app/casedata/InsurerEdition.h"
@@ -61,6 +64,10 @@ BOOL CNewConceptDlg::Create() {
   QObject::connect(m_pOk, &QPushButton::clicked, m_pDialog, [this] { OnOK(); });
   QObject::connect(m_pCancel, &QPushButton::clicked, m_pDialog, [this] { m_pDialog->reject(); });
   QObject::connect(m_pSample, &QPushButton::clicked, m_pDialog, [this] { OnSample(); });
+  // F1: the topic of the concept chosen in the list.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_pDialog);
+  help->setContext(Qt::WindowShortcut);
+  QObject::connect(help, &QShortcut::activated, m_pDialog, [this] { OnHelp(); });
   return TRUE;
 }
 
@@ -102,6 +109,11 @@ int CNewConceptDlg::DoModal() {
   if (result == QDialog::Accepted) return IDOK;
   if (result == QDialog::Rejected) return IDCANCEL;
   return result;
+}
+
+void CNewConceptDlg::OnHelp() {
+  const bool known = m_nConceptIndex >= 0 && m_nConceptIndex < kConceptCount && g_ConceptHelpIds[m_nConceptIndex] != 0;
+  theApp.ShowHelp(known ? g_ConceptHelpIds[m_nConceptIndex] : HelpIds::Of(IDD));
 }
 
 void CNewConceptDlg::OnSelChange() {

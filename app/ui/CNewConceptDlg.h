@@ -28,6 +28,8 @@ class CNewConceptDlg {
   int DoModal();
   // The chooser's test of a concept against the case data, with its messages.
   BOOL CheckConceptCompatibility(int conceptIndex);
+  // F1: the help topic of the chosen concept.
+  void OnHelp();
 
   // The chooser being shown, if any (tests and the start-up benchmark look for it).
   static CNewConceptDlg* Active();

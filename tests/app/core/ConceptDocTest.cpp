@@ -66,7 +66,9 @@ class Host : public IConceptDocHost {
   CFINOVARProfile* GetProfile() override { return &profile; }
   void SetMainWindowTitle(const char* t) override { title = t; }
   bool IsMainWindowMaximized() const override { return maximized; }
+  void AddToRecentFileList(const char* path) override { recent.push_back(path); }
   CFINOVARProfile profile;
+  std::vector<std::string> recent;  // the paths the documents took, in order
   std::string title;
   bool maximized = false;
 };
@@ -193,6 +195,7 @@ TEST_F(ConceptDocTest, ASavedIllustrationIsItsRecordTheCaseAndTheRemarksAndReope
   EXPECT_EQ(doc->GetPathName().ToStdString(), path);
   EXPECT_STREQ(doc->GetTitle(), "SMITH.RER");
   EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(host.recent, std::vector<std::string>{path}) << "a saved file heads the recent files";
 
   // 2 + record + 10329 + RTF, nothing else.
   const std::vector<BYTE> record = RecordBytes(*doc->m_pRecord);
@@ -292,10 +295,12 @@ TEST_F(ConceptDocTest, ARefusedFileChangesNothingAndSaysWhy) {
     EXPECT_EQ(OutputLanguage(), "English");
     ASSERT_NE(Only(), nullptr);  // the other window was not asked to close
     EXPECT_EQ(Only()->GetConceptIndex(), 27);
+    EXPECT_EQ(host.recent, std::vector<std::string>{good}) << "a refused file is no recent file";
   }
   // The good file opens, and its case takes the place of the live one.
   boxes.QueueReply(IDNO);  // the other illustration's prompt
   ASSERT_TRUE(Template(32)->OpenDocumentFile(good.c_str()));
+  EXPECT_EQ(host.recent, (std::vector<std::string>{good, good}));
   EXPECT_EQ(g_pBridgeInfo->m_dCaseAmount, 1000.0);
 }
 

@@ -18,7 +18,8 @@ inline std::filesystem::path LayOut(const std::filesystem::path& root, const std
   fs::create_directories(program);
   fs::create_directories(root / "WORK");
   for (const auto& e : fs::directory_iterator(build / "data"))
-    if (e.is_regular_file() && e.path().extension() != ".cmake") fs::create_symlink(e.path(), program / e.path().filename());
+    if ((e.is_regular_file() && e.path().extension() != ".cmake") || e.path().filename() == "help")
+      fs::create_symlink(e.path(), program / e.path().filename());
   for (const char* lib : {"libEnglish.so", "libFrench.so"})
     if (fs::exists(build / "bin" / lib)) fs::create_symlink(build / "bin" / lib, program / lib);
   return program;
