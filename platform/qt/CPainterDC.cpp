@@ -13,9 +13,12 @@
 
 #include "platform/gdi/CFontMetrics.h"
 #include "platform/Cp1252.h"
-#include "platform/qt/QtWindows.h"
 
 namespace {
+
+// Kept here rather than taken from the window layer, so the painter builds on Qt's image
+// painting alone (the metafile player's fuzz run draws through it without the widgets).
+QColor ToQColor(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // The points of a polygon or a line as Qt takes them.
 QPolygonF ToPolygon(const CPoint* points, int count) {
