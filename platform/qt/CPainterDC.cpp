@@ -90,12 +90,7 @@ QImage ToQImage(const CDib& dib) {
 
 }  // namespace
 
-CPainterDC::CPainterDC(QPainter* painter) : m_pPainter(painter) {
-  if (m_pPainter != nullptr && m_pPainter->hasClipping()) {
-    m_baseClipped = true;
-    m_baseClip = m_pPainter->transform().map(m_pPainter->clipPath());
-  }
-}
+CPainterDC::CPainterDC(QPainter* painter) : m_pPainter(painter) {}
 
 bool CPainterDC::IsRaster() const {
   const QPaintEngine* engine = m_pPainter->paintEngine();
@@ -108,25 +103,31 @@ void CPainterDC::OnStateRestored() {
 
 void CPainterDC::ApplyClip() {
   const bool clipped = IsClipped() != FALSE;
-  if (m_clipApplied && clipped == m_appliedClipped && (!clipped || GetClipRects() == m_appliedClip)) return;
-  m_clipApplied = true;
-  m_appliedClipped = clipped;
-  m_appliedClip = clipped ? GetClipRects() : std::vector<CRect>();
+  // Without a clip of the context's own, the painter keeps whatever clip its owner gave it.
+  if (!clipped && !m_appliedClipped) return;
+  if (clipped && m_appliedClipped && GetClipRects() == m_appliedClip) return;
   // The clip is in device pixels.
   const QTransform kept = m_pPainter->transform();
   m_pPainter->setTransform(QTransform());
+  if (!m_appliedClipped) {
+    // The owner's clip, which the context's clip narrows and which comes back after it.
+    m_baseClipped = m_pPainter->hasClipping();
+    m_baseClip = m_baseClipped ? m_pPainter->clipPath() : QPainterPath();
+  }
   if (!clipped) {
     if (m_baseClipped) m_pPainter->setClipPath(m_baseClip);
     else m_pPainter->setClipping(false);
   } else {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);  // overlapping pieces make one union
-    for (const CRect& r : m_appliedClip) path.addRect(QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)));
+    for (const CRect& r : GetClipRects()) path.addRect(QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)));
     if (m_baseClipped) path = path.intersected(m_baseClip);
     // An empty clip draws nothing, as an empty region does.
     if (path.isEmpty()) m_pPainter->setClipRect(QRectF(-2, -2, 1, 1));
     else m_pPainter->setClipPath(path);
   }
+  m_appliedClipped = clipped;
+  m_appliedClip = clipped ? GetClipRects() : std::vector<CRect>();
   m_pPainter->setTransform(kept);
 }
 

@@ -51,11 +51,10 @@ class CPainterDC : public CDC {
   bool IsRaster() const;
   BOOL DrawText(int x, int y, UINT options, const CRect* rect, const char* text, int count, const int* dx);
   QPainter* m_pPainter;
-  // The caller's own clip in device pixels, which the context's clip narrows.
+  // The owner's clip in device pixels, taken when the context first clips.
   bool m_baseClipped = false;
   QPainterPath m_baseClip;
   // The clip last given to the painter, so it is set again only when it changed.
-  bool m_clipApplied = false;
   bool m_appliedClipped = false;
   std::vector<CRect> m_appliedClip;
 };

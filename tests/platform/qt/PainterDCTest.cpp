@@ -203,8 +203,10 @@ TEST_F(PainterDCTest, ThePictureIsClippedByItsRectanglesAndRegions) {
   }
 }
 
-TEST_F(PainterDCTest, TheClipOfAPictureEndsWithIt) {
+TEST_F(PainterDCTest, TheClipOfAPictureEndsWithItAndTheOwnersClipHolds) {
   Writer w;
+  w.Record(META_INTERSECTCLIPRECT, {100, 100, 0, 0});
+  FilledRect(w, kBlue, 0, 0, 200, 200);
   w.Record(META_INTERSECTCLIPRECT, {20, 20, 10, 10});
   CWmfPicture picture;
   ASSERT_TRUE(picture.Load(w.Bytes()));
@@ -212,11 +214,15 @@ TEST_F(PainterDCTest, TheClipOfAPictureEndsWithIt) {
   image.fill(Qt::white);
   QPainter painter(&image);
   CPainterDC dc(&painter);
+  // The owner draws only on the left half.
+  painter.setClipRect(QRect(0, 0, 100, kDevice));
   CWmfPlayer::Play(picture, dc, CWmfPlayer::Mode::Plain);
+  EXPECT_EQ(image.pixel(50, 50) & 0xFFFFFF, kBlue);
   CBrush red(RGB(255, 0, 0));
-  dc.FillRect({0, 0, 100, 100}, &red);
+  dc.FillRect({0, 0, 200, 200}, &red);
   painter.end();
-  EXPECT_EQ(image.pixel(50, 50) & 0xFFFFFF, kRed);
+  EXPECT_EQ(image.pixel(50, 150) & 0xFFFFFF, kRed);
+  EXPECT_EQ(image.pixel(150, 150) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(PainterDCTest, TextTurnsByTheFontsEscapement) {
