@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "forms/output/CDocTextFile.h"
 #include "platform/gdi/CWmfPicture.h"
@@ -266,7 +268,12 @@ TEST_F(PageImageTest, AnInsurersBitmapLogoPrintsInsideItsFrame) {
     CPainterDC dc(&painter);
     EXPECT_TRUE(CIllustrationWriter::DrawPicture(&dc, "elogo", 3.0, 0.2, 2.5, 0.75));
   }
-  ASSERT_GT(fs::file_size(pdf), 0u);
+  {
+    // The bitmap is in the page as an image, not left out.
+    std::ifstream in(pdf, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find("/Subtype /Image"), std::string::npos);
+  }
   if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "pdftoppm is not installed: install Debian's poppler-utils to look at the PDF page";
   const fs::path png = artifacts / "LOGO_BITMAP_PDF";
