@@ -188,7 +188,7 @@ void CPainterDC::ApplyPenAndBrush(bool fill) {
     m_pPainter->setPen(Qt::NoPen);
   } else {
     QPen pen(MixedColor(ToQColor(lp.lopnColor), GetROP2()));
-    pen.setWidthF(lp.lopnWidth.x);  // 0: the one-pixel hairline
+    pen.setWidthF(std::max(0, lp.lopnWidth.x));  // 0: the one-pixel hairline
     switch (lp.lopnStyle & PS_STYLE_MASK) {
       case PS_DASH: pen.setStyle(Qt::DashLine); break;
       case PS_DOT: pen.setStyle(Qt::DotLine); break;
@@ -467,10 +467,27 @@ BOOL CPainterDC::DrawText(int x, int y, UINT options, const CRect* rect, const c
   if (GetBkMode() == OPAQUE && (options & ETO_OPAQUE) == 0)
     m_pPainter->fillRect(QRectF(left, baseline - fm.ascent(), width, fm.height()), ToQColor(GetBkColor()));
   m_pPainter->setPen(ToQColor(GetTextColor()));
-  if (dx != nullptr && s.size() == count) {
-    for (int i = 0; i < count; ++i) m_pPainter->drawText(QPointF(left + offsets[static_cast<std::size_t>(i)], baseline), QString(s[i]));
+  // Glyphs mapped very small, very large or far out of shape are drawn as outlines: Qt's
+  // glyph images fail on them (and a picture can ask for any mapping).
+  const QTransform& t = m_pPainter->transform();
+  const double across = std::hypot(t.m11(), t.m12()), down = std::hypot(t.m21(), t.m22());
+  const double em = font.pixelSize() * down;
+  const bool outlines = em < 4 || em > 1000 || across > 4 * down || down > 4 * across;
+  auto draw = [&](QPointF at, const QString& text) {
+    if (!outlines) {
+      m_pPainter->drawText(at, text);
+      return;
+    }
+    QPainterPath path;
+    path.addText(at, font, text);
+    m_pPainter->fillPath(path, ToQColor(GetTextColor()));
+  };
+  if (!t.isInvertible()) {
+    // Nothing of a text mapped to no size shows.
+  } else if (dx != nullptr && s.size() == count) {
+    for (int i = 0; i < count; ++i) draw(QPointF(left + offsets[static_cast<std::size_t>(i)], baseline), QString(s[i]));
   } else {
-    m_pPainter->drawText(QPointF(left, baseline), s);
+    draw(QPointF(left, baseline), s);
   }
   m_pPainter->restore();
   if ((align & TA_UPDATECP) != 0) CDC::MoveTo(static_cast<int>(x + width), y);

@@ -252,6 +252,33 @@ TEST_F(PainterDCTest, TextTurnsByTheFontsEscapement) {
   }
 }
 
+TEST_F(PainterDCTest, TextMappedTinyOrOutOfShapeIsDrawnWithoutFailing) {
+  std::vector<BYTE> face = {0, 0, 0, 0, 0, 0, 0, 0, 'A', 'r', 'i', 'a', 'l'};
+  face.resize(8 + 32, 0);
+  struct Case { int windowX, windowY, height, escapement; };
+  // A placeable header's bounds far wider than the picture's height, and the like.
+  const Case cases[] = {{11617, 1100, -16, 0}, {11617, 1100, -16, 194}, {50, 20000, -400, 0},
+                        {30000, 30000, -16, 450}, {1, 1, -2000, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.windowX);
+    Writer w;
+    w.Record(META_CREATEFONTINDIRECT, {S(c.height), 0, S(c.escapement), 0, 700}, face);
+    w.Record(META_SELECTOBJECT, {0});
+    w.Record(META_TEXTOUT, {4, 'W' | ('W' << 8), 'W' | ('W' << 8), 10, 10});
+    CWmfPicture picture;
+    ASSERT_TRUE(picture.Load(w.Bytes()));
+    QImage image(160, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CPainterDC dc(&painter);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetViewportExt(160, 120);
+    dc.SetWindowExt(c.windowX, c.windowY);
+    EXPECT_TRUE(CWmfPlayer::Play(picture, dc, CWmfPlayer::Mode::Picture));
+    painter.end();
+  }
+}
+
 TEST_F(PainterDCTest, ArcsPiesAndChordsRunCounterClockwise) {
   struct Case { WORD function; std::vector<std::pair<double, double>> red, white; };
   // Start on the right (0 degrees), end at the top (90 degrees): the upper right quarter.
