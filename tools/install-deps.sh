@@ -13,6 +13,7 @@ packages=(
   fonts-liberation fontconfig
   libwmf-bin fonts-urw-base35 xvfb libfreetype-dev libfontconfig-dev
   unrtf
+  libuemf-dev poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

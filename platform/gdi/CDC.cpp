@@ -141,6 +141,95 @@ BOOL CDC::Polygon(const CPoint*, int count) { return count >= 2; }
 BOOL CDC::Polyline(const CPoint*, int count) { return count >= 2; }
 BOOL CDC::PolyPolygon(const CPoint*, const int*, int polygons) { return polygons > 0; }
 BOOL CDC::PatBlt(int, int, int, int, DWORD) { return TRUE; }
+BOOL CDC::Arc(int, int, int, int, int, int, int, int) { return TRUE; }
+BOOL CDC::Pie(int, int, int, int, int, int, int, int) { return TRUE; }
+BOOL CDC::Chord(int, int, int, int, int, int, int, int) { return TRUE; }
+BOOL CDC::StretchDIBits(int, int, int, int, int, int, int, int, const CDib&, DWORD) { return TRUE; }
+
+int CDC::SetROP2(int mode) {
+  int old = m_state.rop2;
+  if (mode >= R2_BLACK && mode <= R2_WHITE) m_state.rop2 = mode;
+  return old;
+}
+
+namespace {
+// Beyond any device: the clip of a context that has none yet.
+constexpr int kUnbounded = 1 << 28;
+// A region cut into more pieces than this is a damaged file; later exclusions are dropped.
+constexpr std::size_t kMaxClipRects = 4096;
+
+CRect Normalized(CRect r) {
+  if (r.left > r.right) std::swap(r.left, r.right);
+  if (r.top > r.bottom) std::swap(r.top, r.bottom);
+  return r;
+}
+bool Empty(const CRect& r) { return r.left >= r.right || r.top >= r.bottom; }
+}  // namespace
+
+CRect CDC::DeviceRect(int x1, int y1, int x2, int y2) const {
+  CPoint a = LPtoDP({x1, y1}), b = LPtoDP({x2, y2});
+  return Normalized({a.x, a.y, b.x, b.y});
+}
+
+BOOL CDC::IntersectClipRect(int x1, int y1, int x2, int y2) {
+  CRect r = DeviceRect(x1, y1, x2, y2);
+  if (!m_state.clipped) {
+    m_state.clipped = true;
+    m_state.clip = std::make_shared<const std::vector<CRect>>(Empty(r) ? std::vector<CRect>{} : std::vector<CRect>{r});
+    return TRUE;
+  }
+  std::vector<CRect> out;
+  for (const CRect& c : GetClipRects()) {
+    CRect i{std::max(c.left, r.left), std::max(c.top, r.top), std::min(c.right, r.right), std::min(c.bottom, r.bottom)};
+    if (!Empty(i)) out.push_back(i);
+  }
+  m_state.clip = std::make_shared<const std::vector<CRect>>(std::move(out));
+  return TRUE;
+}
+
+BOOL CDC::ExcludeClipRect(int x1, int y1, int x2, int y2) {
+  CRect r = DeviceRect(x1, y1, x2, y2);
+  if (!m_state.clipped) {
+    m_state.clipped = true;
+    m_state.clip = std::make_shared<const std::vector<CRect>>(std::vector<CRect>{{-kUnbounded, -kUnbounded, kUnbounded, kUnbounded}});
+  }
+  if (Empty(r)) return TRUE;
+  std::vector<CRect> out;
+  for (const CRect& c : GetClipRects()) {
+    CRect i{std::max(c.left, r.left), std::max(c.top, r.top), std::min(c.right, r.right), std::min(c.bottom, r.bottom)};
+    if (Empty(i)) {
+      out.push_back(c);
+      continue;
+    }
+    // What is left of c: the bands above and below the cut, and its two sides.
+    const CRect pieces[4] = {{c.left, c.top, c.right, i.top}, {c.left, i.bottom, c.right, c.bottom},
+                             {c.left, i.top, i.left, i.bottom}, {i.right, i.top, c.right, i.bottom}};
+    for (const CRect& p : pieces)
+      if (!Empty(p)) out.push_back(p);
+  }
+  if (out.size() > kMaxClipRects) return FALSE;
+  m_state.clip = std::make_shared<const std::vector<CRect>>(std::move(out));
+  return TRUE;
+}
+
+BOOL CDC::SelectClipRgn(const std::vector<CRect>* rects) {
+  m_state.clip.reset();
+  m_state.clipped = rects != nullptr;
+  if (rects == nullptr) return TRUE;
+  std::vector<CRect> clip;
+  for (const CRect& r : *rects) {
+    if (clip.size() >= kMaxClipRects) break;
+    CRect d = DeviceRect(r.left, r.top, r.right, r.bottom);
+    if (!Empty(d)) clip.push_back(d);
+  }
+  m_state.clip = std::make_shared<const std::vector<CRect>>(std::move(clip));
+  return TRUE;
+}
+
+const std::vector<CRect>& CDC::GetClipRects() const {
+  static const std::vector<CRect> none;
+  return m_state.clip ? *m_state.clip : none;
+}
 
 void CDC::FillRect(const CRect& rect, CBrush* brush) {
   CBrush* old = SelectObject(brush);

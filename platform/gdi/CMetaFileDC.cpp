@@ -29,6 +29,11 @@ struct Params {
     w.push_back(static_cast<WORD>(v >> 16));
     return *this;
   }
+  Params& Bytes(const std::vector<BYTE>& data) {
+    for (std::size_t i = 0; i < data.size(); i += 2)
+      w.push_back(static_cast<WORD>(data[i] | ((i + 1 < data.size() ? data[i + 1] : 0) << 8)));
+    return *this;
+  }
   Params& Bytes(const char* data, int count) {  // padded to a whole word with a zero
     for (int i = 0; i < count; i += 2) {
       BYTE lo = static_cast<BYTE>(data[i]);
@@ -118,14 +123,19 @@ void CMetaFileDC::Emit(const std::vector<WORD>& params, WORD function) {
   m_maxRecord = std::max(m_maxRecord, size);
 }
 
-int CMetaFileDC::Realise(const CGdiObject* object) {
-  auto it = m_slots.find(object->GetIdentity());
-  if (it != m_slots.end()) return it->second;
-  // The lowest free slot, as a player allocates them.
+// The lowest free slot, as a player allocates them.
+int CMetaFileDC::FreeSlot() {
   int slot = 0;
   while (slot < static_cast<int>(m_slotUsed.size()) && m_slotUsed[slot]) ++slot;
   if (slot == static_cast<int>(m_slotUsed.size())) m_slotUsed.push_back(true);
   else m_slotUsed[slot] = true;
+  return slot;
+}
+
+int CMetaFileDC::Realise(const CGdiObject* object) {
+  auto it = m_slots.find(object->GetIdentity());
+  if (it != m_slots.end()) return it->second;
+  int slot = FreeSlot();
   m_slots[object->GetIdentity()] = slot;
   Params p;
   switch (object->GetKind()) {
@@ -150,7 +160,13 @@ int CMetaFileDC::Realise(const CGdiObject* object) {
       break;
     }
     case CGdiObject::Kind::Brush: {
-      const LOGBRUSH& lb = static_cast<const CBrush*>(object)->GetLogBrush();
+      const CBrush* brush = static_cast<const CBrush*>(object);
+      const LOGBRUSH& lb = brush->GetLogBrush();
+      if (lb.lbStyle == BS_DIBPATTERN && brush->GetPatternBitmap() != nullptr) {
+        p.U(BS_DIBPATTERN).U(kDibRgbColors).Bytes(brush->GetPatternBitmap()->ToPacked());
+        Emit(p.w, META_DIBCREATEPATTERNBRUSH);
+        break;
+      }
       p.U(static_cast<WORD>(lb.lbStyle)).D(lb.lbColor).U(static_cast<WORD>(lb.lbHatch));
       Emit(p.w, META_CREATEBRUSHINDIRECT);
       break;
@@ -226,6 +242,44 @@ CBrush* CMetaFileDC::SelectObject(CBrush* brush) {
   EmitSelect(brush);
   return CDC::SelectObject(brush);
 }
+int CMetaFileDC::SetROP2(int mode) {
+  Emit(Params().S(mode).U(0).w, META_SETROP2);
+  return CDC::SetROP2(mode);
+}
+BOOL CMetaFileDC::IntersectClipRect(int x1, int y1, int x2, int y2) {
+  Emit(Params().S(y2).S(x2).S(y1).S(x1).w, META_INTERSECTCLIPRECT);
+  return CDC::IntersectClipRect(x1, y1, x2, y2);
+}
+BOOL CMetaFileDC::ExcludeClipRect(int x1, int y1, int x2, int y2) {
+  Emit(Params().S(y2).S(x2).S(y1).S(x1).w, META_EXCLUDECLIPRECT);
+  return CDC::ExcludeClipRect(x1, y1, x2, y2);
+}
+BOOL CMetaFileDC::SelectClipRgn(const std::vector<CRect>* rects) {
+  std::vector<CRect> all{{-32768, -32768, 32767, 32767}};
+  const std::vector<CRect>& region = rects != nullptr ? *rects : all;
+  if (m_recording && region.size() <= 4000) {
+    // One scan for each rectangle: its band of rows and its two ends.
+    CRect bounds{32767, 32767, -32768, -32768};
+    Params scans;
+    for (const CRect& r : region) {
+      scans.U(2).S(std::min(r.top, r.bottom)).S(std::max(r.top, r.bottom));
+      scans.S(std::min(r.left, r.right)).S(std::max(r.left, r.right)).U(2);
+      bounds = {std::min({bounds.left, r.left, r.right}), std::min({bounds.top, r.top, r.bottom}),
+                std::max({bounds.right, r.left, r.right}), std::max({bounds.bottom, r.top, r.bottom})};
+    }
+    if (region.empty()) bounds = {};
+    Params p;
+    p.U(0).U(6).D(0).U(static_cast<WORD>(std::min<std::size_t>(22 + scans.w.size() * 2, 0xFFFF)))
+        .U(static_cast<WORD>(region.size())).U(2).S(bounds.left).S(bounds.top).S(bounds.right).S(bounds.bottom);
+    p.w.insert(p.w.end(), scans.w.begin(), scans.w.end());
+    int slot = FreeSlot();
+    Emit(p.w, META_CREATEREGION);
+    Emit(Params().U(static_cast<WORD>(slot)).w, META_SELECTCLIPREGION);
+    Emit(Params().U(static_cast<WORD>(slot)).w, META_DELETEOBJECT);
+    m_slotUsed[static_cast<std::size_t>(slot)] = false;
+  }
+  return CDC::SelectClipRgn(rects);
+}
 int CMetaFileDC::SaveDC() {
   Emit({}, META_SAVEDC);
   return CDC::SaveDC();
@@ -287,6 +341,28 @@ BOOL CMetaFileDC::PolyPolygon(const CPoint* points, const int* counts, int polyg
 }
 BOOL CMetaFileDC::PatBlt(int x, int y, int w, int h, DWORD rop) {
   Emit(Params().D(rop).S(h).S(w).S(y).S(x).w, META_PATBLT);
+  return TRUE;
+}
+BOOL CMetaFileDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Emit(Params().S(y4).S(x4).S(y3).S(x3).S(y2).S(x2).S(y1).S(x1).w, META_ARC);
+  return TRUE;
+}
+BOOL CMetaFileDC::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Emit(Params().S(y4).S(x4).S(y3).S(x3).S(y2).S(x2).S(y1).S(x1).w, META_PIE);
+  return TRUE;
+}
+BOOL CMetaFileDC::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Emit(Params().S(y4).S(x4).S(y3).S(x3).S(y2).S(x2).S(y1).S(x1).w, META_CHORD);
+  return TRUE;
+}
+BOOL CMetaFileDC::StretchDIBits(int xDest, int yDest, int wDest, int hDest, int xSrc, int ySrc, int wSrc, int hSrc,
+                                const CDib& dib, DWORD rop) {
+  if (dib.Width() <= 0 || dib.Height() <= 0) return FALSE;
+  // The stored bitmap has its rows bottom first, so its source rows count from the bottom.
+  Params p;
+  p.D(rop).U(kDibRgbColors).S(hSrc).S(wSrc).S(dib.Height() - ySrc - hSrc).S(xSrc).S(hDest).S(wDest).S(yDest).S(xDest);
+  p.Bytes(dib.ToPacked());
+  Emit(p.w, META_STRETCHDIB);
   return TRUE;
 }
 BOOL CMetaFileDC::TextOut(int x, int y, const char* text, int count) {

@@ -39,6 +39,12 @@ class CMetaFileDC : public CDC {
   CFont* SelectObject(CFont* font) override;
   CPen* SelectObject(CPen* pen) override;
   CBrush* SelectObject(CBrush* brush) override;
+  int SetROP2(int mode) override;
+  BOOL IntersectClipRect(int x1, int y1, int x2, int y2) override;
+  BOOL ExcludeClipRect(int x1, int y1, int x2, int y2) override;
+  // A region is recorded, selected and deleted again; removing the clip selects one region
+  // the size of the whole coordinate space.
+  BOOL SelectClipRgn(const std::vector<CRect>* rects) override;
   int SaveDC() override;
   BOOL RestoreDC(int n) override;
 
@@ -51,6 +57,12 @@ class CMetaFileDC : public CDC {
   BOOL Polyline(const CPoint* points, int count) override;
   BOOL PolyPolygon(const CPoint* points, const int* counts, int polygons) override;
   BOOL PatBlt(int x, int y, int w, int h, DWORD rop) override;
+  BOOL Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  BOOL Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  BOOL Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  // Recorded as a 32-bit bitmap, whatever depth it was read from.
+  BOOL StretchDIBits(int xDest, int yDest, int wDest, int hDest, int xSrc, int ySrc, int wSrc, int hSrc,
+                     const CDib& dib, DWORD rop) override;
   BOOL TextOut(int x, int y, const char* text, int count) override;
   BOOL ExtTextOut(int x, int y, UINT options, const CRect* rect, const char* text, int count,
                   const int* dx) override;
@@ -60,6 +72,7 @@ class CMetaFileDC : public CDC {
  private:
   void Emit(const std::vector<WORD>& params, WORD function);
   int Realise(const CGdiObject* object);
+  int FreeSlot();
   void EmitSelect(const CGdiObject* object);
 
   bool m_recording = false;

@@ -13,6 +13,13 @@ int WmfRecord::S(std::size_t i) const { return static_cast<std::int16_t>(U(i)); 
 WORD WmfRecord::U(std::size_t i) const { return i < Words() ? Word(params + 2 * i) : 0; }
 DWORD WmfRecord::D(std::size_t i) const { return U(i) | (static_cast<DWORD>(U(i + 1)) << 16); }
 
+bool CWmfPicture::NoteUndrawn(WORD function) const {
+  for (WORD f : m_undrawn)
+    if (f == function) return false;
+  m_undrawn.push_back(function);
+  return true;
+}
+
 BOOL CWmfPicture::Fail(const char* reason) {
   m_error = reason;
   m_records.clear();
@@ -20,6 +27,7 @@ BOOL CWmfPicture::Fail(const char* reason) {
 }
 
 BOOL CWmfPicture::LoadFile(const char* fileName) {
+  m_name = fileName != nullptr ? fileName : "a picture";
   CFile file;
   if (!file.Open(fileName, CFile::modeRead | CFile::typeBinary, nullptr)) return Fail("the file cannot be opened");
   try {
@@ -38,6 +46,7 @@ BOOL CWmfPicture::Load(std::vector<BYTE> bytes) {
   m_bytes = std::move(bytes);
   m_records.clear();
   m_error.clear();
+  m_undrawn.clear();
   m_placeable = FALSE;
   m_bounds = {};
   m_inch = 0;

@@ -35,6 +35,12 @@ class CWmfPicture {
   BOOL LoadFile(const char* fileName);
 
   const std::vector<WmfRecord>& GetRecords() const { return m_records; }
+  // What reports about the picture call it: the file it was read from, else "a picture".
+  const std::string& GetName() const { return m_name; }
+  void SetName(std::string name) { m_name = std::move(name); }
+  // A record kind a player could not draw from this picture: TRUE the first time it is noted,
+  // so each is reported once however often the picture is played.
+  bool NoteUndrawn(WORD function) const;
   const std::string& GetError() const { return m_error; }
   WORD GetObjectCount() const { return m_objectCount; }
   BOOL HasPlaceableHeader() const { return m_placeable; }
@@ -45,6 +51,8 @@ class CWmfPicture {
  private:
   BOOL Fail(const char* reason);
   std::vector<BYTE> m_bytes;
+  std::string m_name = "a picture";
+  mutable std::vector<WORD> m_undrawn;
   std::vector<WmfRecord> m_records;
   std::string m_error;
   WORD m_objectCount = 0;

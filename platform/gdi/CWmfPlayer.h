@@ -1,6 +1,7 @@
 // Plays a metafile's records onto any device context. Objects live in the player's own
 // table for one playback; the context's state is saved before and restored after, so
-// nothing of the picture stays selected. Unknown records are passed over.
+// nothing of the picture stays selected. A record it cannot draw is passed over and named,
+// once per picture, on standard error.
 //
 // Page mode is the filter printed pages are played with: viewport records are dropped
 // (the target sets its own), MM_TEXT (the rich-text bands, recorded in twips) becomes a

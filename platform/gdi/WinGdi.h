@@ -42,7 +42,12 @@ enum : UINT { ETO_OPAQUE = 2, ETO_CLIPPED = 4 };
 // Pen styles, brush styles, fill modes.
 enum : UINT { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4, PS_NULL = 5,
               PS_INSIDEFRAME = 6, PS_STYLE_MASK = 0xF };
-enum : UINT { BS_SOLID = 0, BS_NULL = 1, BS_HOLLOW = 1, BS_HATCHED = 2 };
+enum : UINT { BS_SOLID = 0, BS_NULL = 1, BS_HOLLOW = 1, BS_HATCHED = 2, BS_PATTERN = 3, BS_DIBPATTERN = 5 };
+enum : LONG { HS_HORIZONTAL = 0, HS_VERTICAL = 1, HS_FDIAGONAL = 2, HS_BDIAGONAL = 3, HS_CROSS = 4, HS_DIAGCROSS = 5 };
+// Mixing modes of pens and brushes with what the page already holds.
+enum : int { R2_BLACK = 1, R2_NOTMERGEPEN = 2, R2_MASKNOTPEN = 3, R2_NOTCOPYPEN = 4, R2_MASKPENNOT = 5,
+             R2_NOT = 6, R2_XORPEN = 7, R2_NOTMASKPEN = 8, R2_MASKPEN = 9, R2_NOTXORPEN = 10, R2_NOP = 11,
+             R2_MERGENOTPEN = 12, R2_COPYPEN = 13, R2_MERGEPENNOT = 14, R2_MERGEPEN = 15, R2_WHITE = 16 };
 enum : int { ALTERNATE = 1, WINDING = 2 };
 // Font weights, qualities, character sets, pitch and family.
 enum : int { FW_DONTCARE = 0, FW_NORMAL = 400, FW_MEDIUM = 500, FW_BOLD = 700 };
@@ -51,8 +56,11 @@ enum : BYTE { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1 };
 enum : BYTE { DEFAULT_PITCH = 0, FIXED_PITCH = 1, VARIABLE_PITCH = 2, FF_ROMAN = 0x10, FF_SWISS = 0x20 };
 // Device capabilities asked of a device context.
 enum : int { HORZSIZE = 4, VERTSIZE = 6, HORZRES = 8, VERTRES = 10, LOGPIXELSX = 88, LOGPIXELSY = 90 };
-// Raster operation of PatBlt.
-enum : DWORD { PATCOPY = 0x00F00021 };
+// Raster operations of PatBlt and the bitmap transfers.
+enum : DWORD { PATCOPY = 0x00F00021, SRCCOPY = 0x00CC0020, SRCPAINT = 0x00EE0086, SRCAND = 0x008800C6,
+               SRCINVERT = 0x00660046, SRCERASE = 0x00440328, NOTSRCCOPY = 0x00330008, NOTSRCERASE = 0x001100A6,
+               MERGECOPY = 0x00C000CA, MERGEPAINT = 0x00BB0226, PATINVERT = 0x005A0049, DSTINVERT = 0x00550009,
+               BLACKNESS = 0x00000042, WHITENESS = 0x00FF0062 };
 
 constexpr int LF_FACESIZE = 32;
 

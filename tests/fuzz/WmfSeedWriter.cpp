@@ -43,6 +43,33 @@ int main(int argc, char** argv) {
   CRect clip{1, 2, 300, 40};
   int dx[3] = {7, 7, 7};
   dc.ExtTextOut(10, 20, ETO_CLIPPED | ETO_OPAQUE, &clip, "abc", 3, dx);
+  // What pictures from other programs hold: clipping, turned text, arcs, brushes with
+  // patterns, mixing modes and a bitmap.
+  dc.IntersectClipRect(0, 0, 400, 400);
+  dc.ExcludeClipRect(10, 10, 20, 20);
+  std::vector<CRect> region = {{0, 0, 200, 100}, {50, 100, 300, 300}};
+  dc.SelectClipRgn(&region);
+  CFont turned;
+  turned.CreateFont(-16, 0, 450, 450, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY, 34, "Arial");
+  dc.SelectObject(&turned);
+  dc.TextOut(100, 200, "Turned", 6);
+  CBrush hatched;
+  hatched.CreateBrushIndirect({BS_HATCHED, RGB(0, 0, 255), HS_DIAGCROSS});
+  dc.SelectObject(&hatched);
+  dc.Pie(10, 10, 90, 90, 90, 50, 50, 10);
+  dc.Chord(10, 10, 90, 90, 90, 50, 50, 10);
+  dc.Arc(10, 10, 90, 90, 90, 50, 50, 10);
+  CDib tile;
+  tile.Create(4, 4, 0x00FF00);
+  CBrush pattern;
+  pattern.CreateDIBPatternBrush(tile);
+  dc.SelectObject(&pattern);
+  dc.SetROP2(R2_XORPEN);
+  dc.Rectangle(0, 0, 50, 50);
+  dc.SetROP2(R2_COPYPEN);
+  dc.StretchDIBits(0, 0, 40, 40, 0, 0, 4, 4, tile, SRCCOPY);
+  dc.StretchDIBits(0, 0, 40, 40, 0, 0, 4, 4, tile, SRCAND);
+  dc.SelectClipRgn(nullptr);
   dc.DeleteObjectRecord(&pen);
   dc.RestoreDC(-1);
   dc.Close();

@@ -6,11 +6,14 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "forms/output/CDocTextFile.h"
 #include "platform/gdi/CWmfPicture.h"
@@ -20,6 +23,8 @@
 #include "tests/concepts/framework/ComposerTestSupport.h"
 #include "tests/concepts/framework/SampleReportView.h"
 #include "tests/support/DocumentationPlace.h"
+#include "tests/support/WmfBytes.h"
+#include "platform/gdi/WmfRecords.h"
 
 namespace fs = std::filesystem;
 
@@ -184,4 +189,99 @@ TEST_F(PageImageTest, AComposedReportRendersToImages) {
     for (int x = 0; x < first.width(); x += 4)
       if (first.pixel(x, y) == qRgb(255, 255, 206)) ++shaded;
   EXPECT_GT(shaded, 1000);
+}
+
+namespace {
+// A logo as a drawing program exports one: a window, a clip to its bounds, and a bitmap
+// drawn 30 units past the bounds above and below (red, with a blue band down its middle).
+std::vector<BYTE> BitmapLogo() {
+  using namespace wmf_bytes;
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 80; ++x) pixels.push_back(x >= 35 && x < 45 ? 0x1E3CB4 : 0xC81E1E);
+  const DWORD rop = SRCCOPY;
+  Writer w;
+  w.Record(wmf::META_SETWINDOWORG, {0, 0});
+  w.Record(wmf::META_SETWINDOWEXT, {240, 800});
+  w.Record(wmf::META_INTERSECTCLIPRECT, {240, 800, 0, 0});
+  w.Record(wmf::META_STRETCHDIB, {Lo(rop), Hi(rop), 0, 30, 80, 0, 0, 300, 800, S(-30), 0}, Dib(24, 80, 30, pixels));
+  return w.Bytes();
+}
+
+// Whether a pixel is the logo's red or blue.
+bool LogoColour(QRgb c) {
+  return (std::abs(qRed(c) - 200) < 40 && qGreen(c) < 70 && qBlue(c) < 70) ||
+         (qRed(c) < 70 && qGreen(c) < 100 && std::abs(qBlue(c) - 180) < 40);
+}
+
+// The logo pixels of an image inside and outside the frame of a picture drawn by DrawPicture
+// at x, y, w, h inches of the 8 x 10.5 in printing frame.
+std::pair<int, int> LogoPixels(const QImage& image, double x, double y, double w, double h) {
+  const QRect frame(static_cast<int>(image.width() * x / 8), static_cast<int>(image.height() * y / 10.5),
+                    static_cast<int>(image.width() * w / 8), static_cast<int>(image.height() * h / 10.5));
+  int inside = 0, outside = 0;
+  for (int py = 0; py < image.height(); ++py)
+    for (int px = 0; px < image.width(); ++px)
+      if (LogoColour(image.pixel(px, py))) (frame.adjusted(-1, -1, 1, 1).contains(px, py) ? inside : outside) += 1;
+  return {inside, outside};
+}
+}  // namespace
+
+// The WN edition's place: 3.0 in across, 0.2 in down, 2.5 x 0.75 in.
+TEST_F(PageImageTest, AnInsurersBitmapLogoPrintsInsideItsFrame) {
+  int argc = 1;
+  char name[] = "framework_ui_tests";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  const char* build = std::getenv("FINOVAR_BUILD_DIR");
+  ASSERT_NE(build, nullptr);
+  {
+    std::vector<BYTE> logo = BitmapLogo();
+    std::ofstream out(dir / "ELOGO.WMF", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(logo.data()), static_cast<std::streamsize>(logo.size()));
+  }
+  fs::path artifacts = fs::path(build) / "test-artifacts" / "composer";
+  fs::create_directories(artifacts);
+
+  // On a page image at 300 pixels per inch.
+  QImage image(8 * 300, static_cast<int>(10.5 * 300), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    CPainterDC dc(&painter);
+    EXPECT_TRUE(CIllustrationWriter::DrawPicture(&dc, "elogo", 3.0, 0.2, 2.5, 0.75));
+  }
+  ASSERT_TRUE(image.save(QString::fromStdString((artifacts / "LOGO_BITMAP.png").string())));
+  auto [inside, outside] = LogoPixels(image, 3.0, 0.2, 2.5, 0.75);
+  // The picture's window is widened by 10.5 / 8 when placed: it fills that much of the frame.
+  EXPECT_GT(inside, 750 * 8 / 10.5 * 225 * 0.95);
+  EXPECT_EQ(outside, 0);
+
+  // Into a PDF page, looked at through an outside renderer.
+  const fs::path pdf = artifacts / "LOGO_BITMAP.pdf";
+  {
+    QPdfWriter writer(QString::fromStdString(pdf.string()));
+    writer.setResolution(300);
+    writer.setPageSize(QPageSize(QSizeF(8, 10.5), QPageSize::Inch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    CPainterDC dc(&painter);
+    EXPECT_TRUE(CIllustrationWriter::DrawPicture(&dc, "elogo", 3.0, 0.2, 2.5, 0.75));
+  }
+  {
+    // The bitmap is in the page as an image, not left out.
+    std::ifstream in(pdf, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find("/Subtype /Image"), std::string::npos);
+  }
+  if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pdftoppm is not installed: install Debian's poppler-utils to look at the PDF page";
+  const fs::path png = artifacts / "LOGO_BITMAP_PDF";
+  std::string command = "pdftoppm -r 150 -png -singlefile '" + pdf.string() + "' '" + png.string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  QImage page(QString::fromStdString(png.string() + ".png"));
+  ASSERT_FALSE(page.isNull());
+  auto [pdfInside, pdfOutside] = LogoPixels(page, 3.0, 0.2, 2.5, 0.75);
+  EXPECT_GT(pdfInside, 375 * 8 / 10.5 * 112 * 0.9);
+  EXPECT_EQ(pdfOutside, 0);
 }

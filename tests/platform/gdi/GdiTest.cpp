@@ -15,6 +15,7 @@
 #include "platform/gdi/CWmfPlayer.h"
 #include "platform/gdi/WmfRecords.h"
 #include "tests/support/OutsideWmfReader.h"
+#include "tests/support/WmfBytes.h"
 
 namespace {
 
@@ -384,6 +385,108 @@ TEST(MetaFileRecorder, AnOutsideReaderConvertsWhatWeWrite) {
   dc.TextOut(100, 100, "Illustration", 12);
   dc.MoveTo(100, 150);
   dc.LineTo(700, 150);
+  ASSERT_TRUE(dc.Close());
+  EXPECT_GT(ExpectOutsideReaderConverts(path), 100u);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(MetaFilePlayer, ABitmapThatCannotBeReadIsRefusedWithAReasonAndNamed) {
+  const std::vector<BYTE> good = wmf_bytes::Dib(8, 4, 4, std::vector<std::uint32_t>(16, 0x123456));
+  struct Case { const char* what; std::vector<BYTE> dib; const char* reason; };
+  std::vector<Case> cases;
+  cases.push_back({"cut header", std::vector<BYTE>(good.begin(), good.begin() + 8), "the bitmap header is cut short"});
+  cases.push_back({"cut rows", std::vector<BYTE>(good.begin(), good.end() - 2), "the bitmap's rows are cut short"});
+  auto huge = good;
+  huge[4] = 0xFF, huge[5] = 0xFF, huge[8] = 0xFF, huge[9] = 0xFF;  // 65535 x 65535
+  cases.push_back({"too large", huge, "the bitmap is too large"});
+  auto rle = good;
+  rle[16] = 1;
+  cases.push_back({"compressed", rle, "the bitmap is compressed"});
+  auto depth = good;
+  depth[14] = 7;
+  cases.push_back({"odd depth", depth, "the bitmap's colour depth is not one this system reads"});
+  auto empty = good;
+  empty[4] = 0;
+  cases.push_back({"no width", empty, "the bitmap is empty"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDib dib;
+    EXPECT_FALSE(dib.Load(c.dib.data(), c.dib.size()));
+    EXPECT_EQ(dib.GetError(), c.reason);
+    // In a picture: the record is named, and what follows it is still drawn.
+    wmf_bytes::Writer w;
+    w.Record(wmf::META_STRETCHDIB, {wmf_bytes::Lo(SRCCOPY), wmf_bytes::Hi(SRCCOPY), 0, 4, 4, 0, 0, 4, 4, 0, 0}, c.dib);
+    w.Record(wmf::META_LINETO, {7, 9});
+    CWmfPicture picture;
+    ASSERT_TRUE(picture.Load(w.Bytes()));
+    picture.SetName("ELOGO.WMF");
+    CMetaFileDC target;
+    target.Create();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(CWmfPlayer::Play(picture, target, CWmfPlayer::Mode::Plain));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "finovar: the picture ELOGO.WMF is drawn without what these records hold: STRETCHDIB (0x0F43)\n");
+    target.Close();
+    bool lineDrawn = false;
+    for (const auto& r : Records(target.GetBytes())) lineDrawn = lineDrawn || r[2] == wmf::META_LINETO;
+    EXPECT_TRUE(lineDrawn);
+  }
+  CDib dib;
+  ASSERT_TRUE(dib.Load(good.data(), good.size()));
+  EXPECT_EQ(dib.Pixel(3, 3), 0xFF123456u);
+}
+
+TEST(DeviceContext, ClipsAreKeptInDeviceUnitsAndSavedWithTheState) {
+  CMetaFileDC dc;
+  dc.Create();
+  dc.SetMapMode(MM_ANISOTROPIC);
+  dc.SetWindowExt(100, 100);
+  dc.SetViewportExt(200, 200);
+  int saved = dc.SaveDC();
+  dc.IntersectClipRect(10, 10, 50, 50);
+  dc.ExcludeClipRect(20, 0, 30, 100);
+  // The window changes afterwards: the clip stays where it was put.
+  dc.SetViewportExt(100, 100);
+  std::vector<CRect> expected = {{20, 20, 40, 100}, {60, 20, 100, 100}};
+  EXPECT_TRUE(dc.IsClipped());
+  EXPECT_EQ(dc.GetClipRects(), expected);
+  dc.RestoreDC(saved);
+  EXPECT_FALSE(dc.IsClipped());
+  dc.Close();
+}
+
+TEST(MetaFileRecorder, AnOutsideReaderConvertsThePictureRecordsWeWrite) {
+  auto dir = TempDir("gdi");
+  std::string path = (dir / "LOGO.WMF").string();
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.Create(path.c_str()));
+  dc.SetMapMode(MM_ANISOTROPIC);
+  dc.SetWindowExt(800, 200);
+  dc.IntersectClipRect(0, 0, 800, 200);
+  dc.ExcludeClipRect(10, 10, 20, 20);
+  std::vector<CRect> region = {{0, 0, 400, 100}, {100, 100, 800, 200}};
+  dc.SelectClipRgn(&region);
+  CFont turned;
+  LOGFONT lf = Font("Arial", -16, FW_NORMAL);
+  lf.lfEscapement = lf.lfOrientation = 450;
+  turned.CreateFontIndirect(lf);
+  dc.SelectObject(&turned);
+  dc.TextOut(100, 150, "Turned", 6);
+  CBrush hatched;
+  hatched.CreateBrushIndirect({BS_HATCHED, RGB(0, 0, 255), HS_CROSS});
+  dc.SelectObject(&hatched);
+  dc.Pie(10, 10, 90, 90, 90, 50, 50, 10);
+  dc.Chord(110, 10, 190, 90, 190, 50, 150, 10);
+  dc.Arc(210, 10, 290, 90, 290, 50, 250, 10);
+  CDib tile;
+  tile.Create(8, 8, 0x00FF00);
+  CBrush pattern;
+  ASSERT_TRUE(pattern.CreateDIBPatternBrush(tile));
+  dc.SelectObject(&pattern);
+  dc.SetROP2(R2_XORPEN);
+  dc.Rectangle(300, 10, 390, 90);
+  dc.SetROP2(R2_COPYPEN);
+  dc.StretchDIBits(400, 10, 80, 80, 0, 0, 8, 8, tile, SRCCOPY);
   ASSERT_TRUE(dc.Close());
   EXPECT_GT(ExpectOutsideReaderConverts(path), 100u);
   std::filesystem::remove_all(dir);
