@@ -184,16 +184,29 @@ TEST_F(OutsideMetafileTest, BitmapsKeepTheirColoursAndTheirPlace) {
 
 TEST_F(OutsideMetafileTest, ClipRectanglesAndRegionsHoldTheFill) {
   struct Probe { double x, y; bool red; };
+  // The region's two scans: the top-left and the bottom-right corners.
+  uint16_t scans[] = {2, 0, 30, 0, 30, 2, 2, 70, 100, 70, 100, 2};
+  const std::vector<Probe> regionProbes = {{15, 15, true}, {50, 50, false}, {85, 85, true}, {85, 15, false}};
   struct Case { const char* what; int kind; std::vector<Probe> probes; };
   const Case cases[] = {
       {"intersect", 0, {{40, 40, true}, {10, 10, false}, {75, 75, false}}},
       {"exclude", 1, {{40, 40, false}, {20, 20, true}, {80, 40, true}}},
+      {"region", 2, regionProbes},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     OutsideFile f(dir / "CLIP.WMF");
     if (c.kind == 0) f.Add(U_WMRINTERSECTCLIPRECT_set(R(20, 20, 60, 60)));
     if (c.kind == 1) f.Add(U_WMREXCLUDECLIPRECT_set(R(30, 30, 50, 50)));
+    if (c.kind == 2) {
+      U_REGION* region = U_REGION_set(static_cast<int16_t>(20 + sizeof scans), 2, 2, R(0, 0, 100, 100), scans);
+      ASSERT_NE(region, nullptr);
+      uint32_t ih = 0;
+      f.Add(wcreateregion_set(&ih, f.Handles(), region));
+      std::free(region);
+      f.Add(U_WMRSELECTCLIPREGION_set(static_cast<uint16_t>(ih)));
+      f.Add(wdeleteobject_set(&ih, f.Handles()));
+    }
     f.SolidBrush(kRed);
     f.Pen(U_PS_NULL, 0, 0);
     f.Add(U_WMRRECTANGLE_set(R(0, 0, 101, 101)));
