@@ -1,5 +1,6 @@
 #include "platform/gdi/CWmfPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -400,7 +401,8 @@ class Playback {
         bool hasRect = (options & (ETO_OPAQUE | ETO_CLIPPED)) != 0;
         if (hasRect) {
           if (w < 8) break;
-          rect = {r.S(4), r.S(5), r.S(6), r.S(7)};
+          // Some writers give the corners the other way round; it is the same rectangle.
+          rect = {std::min(r.S(4), r.S(6)), std::min(r.S(5), r.S(7)), std::max(r.S(4), r.S(6)), std::max(r.S(5), r.S(7))};
           at = 8;
         }
         if (count < 0) break;

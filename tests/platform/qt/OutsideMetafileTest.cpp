@@ -217,7 +217,7 @@ TEST_F(OutsideMetafileTest, ClipRectanglesAndRegionsHoldTheFill) {
 
 TEST_F(OutsideMetafileTest, TurnedTextRunsUpThePageFromItsStart) {
   // A quarter turn counter-clockwise from 50, 90: the line runs up, its cell to the right.
-  for (bool extended : {false}) {
+  for (bool extended : {false, true}) {
     SCOPED_TRACE(extended ? "EXTTEXTOUT clipped, with spacing" : "TEXTOUT");
     OutsideFile f(dir / "TEXT.WMF");
     char face[] = "Arial";
