@@ -1,5 +1,6 @@
 #include "platform/gdi/CWmfPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -110,13 +111,20 @@ class Playback {
 
   // A region's rectangles: its scans, each a band of rows with pairs of left and right ends.
   // Writers differ on whether a scan's count is of ends or of pairs; the count repeated at
-  // the scan's end tells which. A region without scans is its bounds.
+  // the scan's end tells which. A region without scans is its bounds. Some writers also give
+  // the header's object count one word instead of two: such a region is read one word
+  // earlier, and only when its scans then fill the record exactly.
   bool ReadRegion(const WmfRecord& r, std::vector<CRect>* rects) const {
+    if (ReadRegionFrom(r, 0, rects)) return true;
+    rects->clear();
+    return ReadRegionFrom(r, 1, rects);
+  }
+  bool ReadRegionFrom(const WmfRecord& r, std::size_t shortBy, std::vector<CRect>* rects) const {
     const std::size_t w = r.Words();
-    if (w < 11) return false;
-    const std::size_t scans = r.U(5);
-    CRect bounds{r.S(7), r.S(8), r.S(9), r.S(10)};
-    std::size_t at = 11;
+    if (w < 11 - shortBy) return false;
+    const std::size_t scans = r.U(5 - shortBy);
+    CRect bounds{r.S(7 - shortBy), r.S(8 - shortBy), r.S(9 - shortBy), r.S(10 - shortBy)};
+    std::size_t at = 11 - shortBy;
     for (std::size_t i = 0; i < scans; ++i) {
       if (at + 3 > w) return false;
       const std::size_t count = r.U(at);
@@ -128,6 +136,7 @@ class Playback {
       for (std::size_t k = 0; k < pairs; ++k) rects->push_back({r.S(at + 3 + 2 * k), top, r.S(at + 4 + 2 * k), bottom});
       at += 3 + 2 * pairs + 1;
     }
+    if (shortBy != 0 && at != w) return false;
     if (scans == 0 && bounds.left < bounds.right && bounds.top < bounds.bottom) rects->push_back(bounds);
     return true;
   }
@@ -392,7 +401,8 @@ class Playback {
         bool hasRect = (options & (ETO_OPAQUE | ETO_CLIPPED)) != 0;
         if (hasRect) {
           if (w < 8) break;
-          rect = {r.S(4), r.S(5), r.S(6), r.S(7)};
+          // Some writers give the corners the other way round; it is the same rectangle.
+          rect = {std::min(r.S(4), r.S(6)), std::min(r.S(5), r.S(7)), std::max(r.S(4), r.S(6)), std::max(r.S(5), r.S(7))};
           at = 8;
         }
         if (count < 0) break;
