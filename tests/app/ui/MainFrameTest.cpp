@@ -23,6 +23,7 @@
 #include "app/core/CConceptDoc.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CWaitForEditorDlg.h"
+#include "editor/core/SpanwrightSettings.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
 #include "platform/CFile.h"
@@ -290,6 +291,39 @@ TEST_F(EditorHandOffTest, AnEditorThatCannotStartIsReported) {
   EXPECT_NE(boxes.boxes[0].text.find("SPANWRIGHT"), std::string::npos) << boxes.boxes[0].text;
   EXPECT_FALSE(std::filesystem::exists(dir.File("editor-record")));
   EXPECT_EQ(Client(), before);
+}
+
+TEST_F(EditorHandOffTest, TheRealEditorSavesAndItsCaseIsLoaded) {
+  namespace fs = std::filesystem;
+  const fs::path bin = fs::path(std::getenv("FINOVAR_BUILD_DIR")) / "bin";
+  if (!fs::exists(bin / "spanwright") || !fs::exists(bin / "libeditor_autosave.so"))
+    GTEST_SKIP() << "the editor is not built";
+  // The editor and its language libraries stand beside the program, its key names them.
+  fs::remove(program / "spanwright");
+  for (const char* name : {"spanwright", "libSNWEnglish.so", "libSNWFrench.so", "SNW98English", "SNW98French"})
+    if (fs::exists(bin / name)) fs::create_symlink(bin / name, program / name);
+  {
+    CRegKey root(HKEY_LOCAL_MACHINE, nullptr, 0), key;
+    DWORD disposition = 0;
+    ASSERT_TRUE(root.CreateKey(kSpanwrightMachineKey, nullptr, 0, KEY_ALL_ACCESS, key, &disposition));
+    key.SetValue("Path", MapHostToDos(program.string()).c_str());
+    key.Close();
+  }
+  ASSERT_NE(StartToTheFrame(), nullptr);
+  ASSERT_NE(Client(), "Mr. Prospect");
+
+  // The editor starts on its default case (the installed one is the main program's), saves
+  // it and is closed.
+  ::setenv("LD_PRELOAD", (bin / "libeditor_autosave.so").c_str(), 1);
+  const bool chooser = RunCreateNewProduct();
+  ::unsetenv("LD_PRELOAD");
+  EXPECT_TRUE(chooser);
+  EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text;
+  EXPECT_EQ(Client(), "Mr. Prospect");
+  EXPECT_STREQ(g_pBridgeInfo->m_strProductName.GetString(), "Generic Product");
+  EXPECT_EQ(g_pBridgeInfo->m_nEditorMark, 255u);
+  // Written beside the installed file and renamed over it.
+  EXPECT_FALSE(fs::is_symlink(program / "Bridge.f98"));
 }
 
 }  // namespace
