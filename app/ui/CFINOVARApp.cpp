@@ -23,6 +23,7 @@
 #include "app/ui/CNewConceptDlg.h"
 #include "app/ui/CAgentCommentView.h"
 #include "app/ui/CHelpWindow.h"
+#include "app/ui/CWaitForEditorDlg.h"
 #include "app/ui/CommonDialogs.h"
 #include "app/ui/RemarksDialogs.h"
 #include "app/ui/SettingsDialogs.h"
@@ -40,6 +41,7 @@
 #include "forms/stores/InstalledData.h"
 #include "forms/binders/UI_CONTROL.h"
 #include "forms/binders/WidgeLibrary.h"
+#include "platform/ChildProcess.h"
 #include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 #include "platform/win/Resources.h"
@@ -367,6 +369,7 @@ BOOL CFINOVARApp::InitInstance() {
                                                return true;
                                              },
                                              nullptr});
+  m_pMainFrame->SetCommand(ID_CREATE_PRODUCT, {[this] { OnCreateNewProduct(); }, CMainFrame::Always, nullptr});
   m_pMainFrame->SetCommand(ID_FILE_PRINT_SETUP, {[this] { OnFilePrintSetup(); }, CMainFrame::Always, nullptr});
   m_pMainFrame->SetCommand(ID_APP_ABOUT, {[this] { OnAppAbout(); }, CMainFrame::Always, nullptr});
   for (int i = 0; i < CRegRecentFileList::kSize; ++i)
@@ -669,4 +672,39 @@ void CFINOVARApp::OnSetupFonts() {
   // The remarks take the new default font at once.
   if (m_pMainFrame != nullptr)
     for (CAgentCommentView* view : m_pMainFrame->findChildren<CAgentCommentView*>()) view->SetDefaultCharFormat();
+}
+
+std::vector<std::string> CFINOVARApp::EditorArguments() const {
+  std::vector<std::string> args;
+  if (IsFrenchUI()) args.emplace_back("-French");
+  // A case from a concept file, or from an insurer's program, is the main program's own:
+  // the editor then starts on its default case instead.
+  if (g_pBridgeInfo != nullptr && g_pBridgeInfo->m_nEditorMark != 0) args.emplace_back("Bridge.f98");
+  return args;
+}
+
+void CFINOVARApp::OnCreateNewProduct() {
+  // The editor stands beside the program: its path comes from the installation, never
+  // from a case or a document.
+  CFileSpec exe = AppDirectories::ProgramSpec();
+  exe.SetParts(0, nullptr, "Spanwright", "exe", TRUE);
+  const char* dosPath = exe.GetFullPath();
+  const std::string program = dosPath != nullptr && *dosPath != '\0' ? MapModuleToHost(dosPath) : std::string();
+  const std::string dataDir = MapPathToHost(AppDirectories::Data().ToStdString());
+
+  CChildProcess editor;
+  if (!editor.Start(program, EditorArguments(), dataDir)) {
+    CString format, text;
+    if (!::LoadString(format, kIdpEditorNotStarted) || format.IsEmpty())
+      format = "The Spanwright program could not be started: %s";
+    text.Format(format, editor.Error().c_str());
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  CWaitForEditorDlg wait(editor, m_pMainFrame.get());
+  if (wait.Run() != 0) return;  // the editor did not end normally: all stays as it was
+
+  // A refused file keeps the case the program had; the chooser opens on that case.
+  if (!LoadBridgeFile(kBinaryBridgeFile)) AfxMessageBox(m_strBridgeError, MB_OK | MB_ICONEXCLAMATION);
+  if (m_pMainFrame != nullptr) m_pMainFrame->OnCommand(ID_FILE_NEW);
 }

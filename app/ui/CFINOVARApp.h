@@ -2,6 +2,7 @@
 // operations, the text sections in use and everything else that lives for the whole run.
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/core/CConceptDocManager.h"
@@ -86,6 +87,13 @@ class CFINOVARApp : public CWinApp,
   void OnAppAbout();
   void OnFilePrintSetup();
   void OnSetupFonts();
+  // Create New Product: runs the bridge data editor from the program directory in the
+  // data directory and waits for it; when it ends with 0 the bridge file is read again
+  // (a refused one shows its message and the case stays) and File-New opens the chooser.
+  void OnCreateNewProduct();
+  // The editor's arguments: "-French" for a French interface, then the bridge file's name
+  // when the case came from a file the editor wrote.
+  std::vector<std::string> EditorArguments() const;
   // Help: the topic of a context id in the help window (the window says when it has
   // none); F1 on the main window, Shift+F1's pick of a concept form's control, the index.
   void ShowHelp(DWORD contextId);
@@ -145,6 +153,8 @@ class CFINOVARApp : public CWinApp,
   static const char* const kNotInstalledMessage;
   // The machine value that chooses the start-up's bridge file (0 the old text file).
   static constexpr const char* kBridgeFormatValue = "BridgeFormat";
+  // "The Spanwright program could not be started: %s", the cause in place of %s.
+  static constexpr UINT kIdpEditorNotStarted = 62082;
 
  protected:
   std::unique_ptr<CDocManager> CreateDocManager() override {

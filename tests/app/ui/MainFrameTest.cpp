@@ -1,18 +1,32 @@
 // The main frame's command table: every command is enabled by its rule, and what a handler
 // throws is shown while the program goes on. The concept views add their entries to the
-// View menu and take them away again.
+// View menu and take them away again. Create New Product hands the case to the bridge
+// data editor (a stand-in program here) and takes back what it wrote.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 #include <string>
 
+#include "app/casedata/BridgeMessages.h"
+#include "app/casedata/CInternalBridgeInfo.h"
+#include "app/core/CConceptDoc.h"
 #include "app/ui/CMainFrame.h"
+#include "app/ui/CWaitForEditorDlg.h"
+#include "editor/core/SpanwrightSettings.h"
+#include "platform/CArchive.h"
 #include "platform/CException.h"
+#include "platform/CFile.h"
 #include "platform/win/Resources.h"
 #include "resources/resource.h"
 #include "tests/app/ui/StartupFixture.h"
@@ -114,6 +128,202 @@ TEST_F(MainFrameTest, AConceptViewsEntriesJoinTheViewMenuAndLeaveIt) {
   theApp.RemoveMenuEntry(IDR_MAINFRAME, 1, ID_CHART_TAB1);
   EXPECT_EQ(frame->FindCommandAction(ID_CHART_TAB1), nullptr);
   EXPECT_FALSE(view->actions().contains(entry));
+}
+
+// The hand-off runs the stand-in editor as "spanwright" of the installation's program
+// folder; what it is to do comes through its environment.
+class EditorHandOffTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    std::filesystem::create_symlink(std::filesystem::path(std::getenv("FINOVAR_BUILD_DIR")) / "bin" / "standin_editor",
+                                    program / "spanwright");
+    ::setenv("STANDIN_RECORD", dir.File("editor-record").c_str(), 1);
+    Install();
+  }
+  void TearDown() override {
+    for (const char* v : {"STANDIN_RECORD", "STANDIN_BRIDGE", "STANDIN_EXIT", "STANDIN_SLEEP_MS"}) ::unsetenv(v);
+    StartupTest::TearDown();
+  }
+
+  // A bridge file as the editor writes it: the case as loaded under another client's
+  // name, with the editor's mark.
+  std::string EditedBridgeFile(const char* client) {
+    CInternalBridgeInfo edited;
+    edited.CopyCaseFrom(*g_pBridgeInfo);
+    edited.m_strClientName = client;
+    edited.m_Insureds[0].m_strName = client;  // the client is the main insured
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    edited.Serialize(ar);
+    ar.Close();
+    std::string bytes(file.Data().begin(), file.Data().end());
+    bytes[701] = static_cast<char>(255);
+    bytes[702] = 0;
+    return bytes;
+  }
+  void EditorWrites(const std::string& bytes) {
+    dir.Write("written.f98", bytes);
+    ::setenv("STANDIN_BRIDGE", dir.File("written.f98").c_str(), 1);
+  }
+
+  // Runs the command; whether the chooser opened after it (and was cancelled).
+  bool RunCreateNewProduct() {
+    chooserSeen = false;
+    OnChooser([](CNewConceptDlg& dlg) { dlg.CancelButton()->click(); });
+    boxes.boxes.clear();
+    EXPECT_TRUE(theApp.GetMainFrame()->OnCommand(ID_CREATE_PRODUCT));
+    return chooserSeen;
+  }
+
+  // The editor's working directory, then its arguments.
+  std::vector<std::string> EditorRecord() {
+    std::ifstream in(dir.File("editor-record"), std::ios::binary);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : all) {
+      if (c != '\0') part += c;
+      else parts.push_back(std::exchange(part, {}));
+    }
+    std::filesystem::remove(dir.File("editor-record"));
+    return parts;
+  }
+  std::string DataDir() const { return std::filesystem::canonical(program).string(); }
+  std::string Client() const { return g_pBridgeInfo->m_strClientName.GetString(); }
+};
+
+TEST_F(EditorHandOffTest, TheEditorRunsInTheDataDirectoryAndItsFileIsLoadedAfterIt) {
+  ASSERT_NE(StartToTheFrame(), nullptr);
+  const std::string before = Client();
+  ASSERT_EQ(g_pBridgeInfo->m_nEditorMark, 0u);
+  ASSERT_TRUE(theApp.GetMainFrame()->FindCommandAction(ID_CREATE_PRODUCT)->isEnabled());
+
+  // The installed case is the main program's own: the editor starts without a file. The
+  // box stays up while it runs, whatever keys the user presses.
+  EditorWrites(EditedBridgeFile("EDITED CLIENT"));
+  ::setenv("STANDIN_SLEEP_MS", "400", 1);
+  bool boxStayed = false, boxSeen = false;
+  QTimer poke;
+  QObject::connect(&poke, &QTimer::timeout, [&] {
+    auto* wait = dynamic_cast<CWaitForEditorDlg*>(CSettingsDialog::Active());
+    if (wait == nullptr || boxSeen || !wait->Dialog()->isVisible()) return;
+    boxSeen = true;
+    QTest::keyClick(wait->Dialog(), Qt::Key_Escape);
+    wait->Dialog()->close();
+    boxStayed = wait->Dialog()->isVisible();
+  });
+  poke.start(20);
+  EXPECT_TRUE(RunCreateNewProduct());
+  poke.stop();
+  EXPECT_TRUE(boxSeen);
+  EXPECT_TRUE(boxStayed);
+  EXPECT_EQ(EditorRecord(), std::vector<std::string>{DataDir()});
+  EXPECT_EQ(Client(), "EDITED CLIENT");
+  EXPECT_EQ(g_pBridgeInfo->m_nEditorMark, 255u);
+  EXPECT_NE(Client(), before);
+  EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text;
+
+  // Now the case is the editor's: it gets the file's name.
+  ::unsetenv("STANDIN_SLEEP_MS");
+  EditorWrites(EditedBridgeFile("SECOND CLIENT"));
+  EXPECT_TRUE(RunCreateNewProduct());
+  EXPECT_EQ(EditorRecord(), (std::vector<std::string>{DataDir(), "Bridge.f98"}));
+  EXPECT_EQ(Client(), "SECOND CLIENT");
+}
+
+TEST_F(EditorHandOffTest, AFrenchInterfaceComesBeforeTheFileName) {
+  OnChooser([](CNewConceptDlg& dlg) {
+    for (int i = 0; i < dlg.List()->count() && dlg.m_nConceptIndex != 9; ++i) dlg.List()->setCurrentRow(i);
+    dlg.OkButton()->click();
+  });
+  ASSERT_TRUE(Start({"-French"}));
+  EditorWrites(EditedBridgeFile("EDITED CLIENT"));
+  EXPECT_TRUE(RunCreateNewProduct());
+  EXPECT_EQ(EditorRecord(), (std::vector<std::string>{DataDir(), "-French"}));
+  EXPECT_TRUE(RunCreateNewProduct());
+  EXPECT_EQ(EditorRecord(), (std::vector<std::string>{DataDir(), "-French", "Bridge.f98"}));
+}
+
+TEST_F(EditorHandOffTest, AnUnusualEndOrARefusedFileKeepsTheCase) {
+  ASSERT_NE(StartToTheFrame(), nullptr);
+  const std::string before = Client();
+  const std::size_t documents = CConceptDoc::LiveDocuments().size();
+  struct Case {
+    const char* what;
+    const char* exitCode;
+    bool goodFile;
+    bool chooser;  // the reload ran and File-New followed
+  };
+  // 259 is Windows' "still running": the end of the process ends the wait all the same.
+  const Case cases[] = {
+      {"exit code 1", "1", true, false},
+      {"exit code 259", "259", true, false},
+      {"a refused file", "0", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::setenv("STANDIN_EXIT", c.exitCode, 1);
+    EditorWrites(c.goodFile ? EditedBridgeFile("EDITED CLIENT") : std::string(100, '\x01'));
+    EXPECT_EQ(RunCreateNewProduct(), c.chooser);
+    EXPECT_EQ(EditorRecord().size(), 1u) << "the editor ran";
+    EXPECT_EQ(Client(), before);
+    EXPECT_EQ(g_pBridgeInfo->m_nEditorMark, 0u);
+    if (!c.chooser) {
+      EXPECT_EQ(CConceptDoc::LiveDocuments().size(), documents);
+    }
+    if (c.goodFile) {
+      EXPECT_TRUE(boxes.boxes.empty());
+    } else {
+      ASSERT_EQ(boxes.boxes.size(), 1u);
+      EXPECT_EQ(boxes.boxes[0].text, std::string(FormatBridgeMessage(kMsgBadFileSize, "")));
+    }
+  }
+}
+
+TEST_F(EditorHandOffTest, AnEditorThatCannotStartIsReported) {
+  ASSERT_NE(StartToTheFrame(), nullptr);
+  const std::string before = Client();
+  std::filesystem::remove(program / "spanwright");
+  EXPECT_FALSE(RunCreateNewProduct());
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_NE(boxes.boxes[0].text.find("could not be started"), std::string::npos) << boxes.boxes[0].text;
+  EXPECT_NE(boxes.boxes[0].text.find("SPANWRIGHT"), std::string::npos) << boxes.boxes[0].text;
+  EXPECT_FALSE(std::filesystem::exists(dir.File("editor-record")));
+  EXPECT_EQ(Client(), before);
+}
+
+TEST_F(EditorHandOffTest, TheRealEditorSavesAndItsCaseIsLoaded) {
+  namespace fs = std::filesystem;
+  const fs::path bin = fs::path(std::getenv("FINOVAR_BUILD_DIR")) / "bin";
+  if (!fs::exists(bin / "spanwright") || !fs::exists(bin / "libeditor_autosave.so"))
+    GTEST_SKIP() << "the editor is not built";
+  // The editor and its language libraries stand beside the program, its key names them.
+  fs::remove(program / "spanwright");
+  for (const char* name : {"spanwright", "libSNWEnglish.so", "libSNWFrench.so", "SNW98English", "SNW98French"})
+    if (fs::exists(bin / name)) fs::create_symlink(bin / name, program / name);
+  {
+    CRegKey root(HKEY_LOCAL_MACHINE, nullptr, 0), key;
+    DWORD disposition = 0;
+    ASSERT_TRUE(root.CreateKey(kSpanwrightMachineKey, nullptr, 0, KEY_ALL_ACCESS, key, &disposition));
+    key.SetValue("Path", MapHostToDos(program.string()).c_str());
+    key.Close();
+  }
+  ASSERT_NE(StartToTheFrame(), nullptr);
+  ASSERT_NE(Client(), "Mr. Prospect");
+
+  // The editor starts on its default case (the installed one is the main program's), saves
+  // it and is closed.
+  ::setenv("LD_PRELOAD", (bin / "libeditor_autosave.so").c_str(), 1);
+  const bool chooser = RunCreateNewProduct();
+  ::unsetenv("LD_PRELOAD");
+  EXPECT_TRUE(chooser);
+  EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text;
+  EXPECT_EQ(Client(), "Mr. Prospect");
+  EXPECT_STREQ(g_pBridgeInfo->m_strProductName.GetString(), "Generic Product");
+  EXPECT_EQ(g_pBridgeInfo->m_nEditorMark, 255u);
+  // Written beside the installed file and renamed over it.
+  EXPECT_FALSE(fs::is_symlink(program / "Bridge.f98"));
 }
 
 }  // namespace
