@@ -467,12 +467,16 @@ BOOL CPainterDC::DrawText(int x, int y, UINT options, const CRect* rect, const c
   if (GetBkMode() == OPAQUE && (options & ETO_OPAQUE) == 0)
     m_pPainter->fillRect(QRectF(left, baseline - fm.ascent(), width, fm.height()), ToQColor(GetBkColor()));
   m_pPainter->setPen(ToQColor(GetTextColor()));
-  // Glyphs mapped very small, very large or far out of shape are drawn as outlines: Qt's
-  // glyph images fail on them (and a picture can ask for any mapping).
+  // Glyphs mapped very small, very large or far out of shape (stretched or sheared) are
+  // drawn as outlines: Qt's glyph images fail on them (and a picture can ask for any
+  // mapping).
   const QTransform& t = m_pPainter->transform();
   const double across = std::hypot(t.m11(), t.m12()), down = std::hypot(t.m21(), t.m22());
   const double em = font.pixelSize() * down;
-  const bool outlines = em < 4 || em > 1000 || across > 4 * down || down > 4 * across;
+  // A mapping whose axes lie nearly along each other squeezes the glyphs flat as surely
+  // as one that stretches a single axis: the sine of the angle between them tells.
+  const double skew = across > 0 && down > 0 ? std::fabs(t.m11() * t.m22() - t.m12() * t.m21()) / (across * down) : 0;
+  const bool outlines = em < 4 || em > 1000 || across > 4 * down || down > 4 * across || skew < 0.25;
   auto draw = [&](QPointF at, const QString& text) {
     if (!outlines) {
       m_pPainter->drawText(at, text);

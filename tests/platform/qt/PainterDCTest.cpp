@@ -258,7 +258,10 @@ TEST_F(PainterDCTest, TextMappedTinyOrOutOfShapeIsDrawnWithoutFailing) {
   struct Case { int windowX, windowY, height, escapement; };
   // A placeable header's bounds far wider than the picture's height, and the like.
   const Case cases[] = {{11617, 1100, -16, 0}, {11617, 1100, -16, 194}, {50, 20000, -400, 0},
-                        {30000, 30000, -16, 450}, {1, 1, -2000, 0}};
+                        {30000, 30000, -16, 450}, {1, 1, -2000, 0},
+                        // turned a quarter-eighth under a mapping that squeezes one axis
+                        // flat: the axes then lie nearly along each other
+                        {4, 30000, -16, 450}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.windowX);
     Writer w;
