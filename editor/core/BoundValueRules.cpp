@@ -1,5 +1,6 @@
 #include "editor/core/BoundValueRules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -16,10 +17,9 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-std::string Number(long long n) { return std::to_string(n); }
-
-std::string Message(const std::string& own, UINT id, const std::string& a = {}, const std::string& b = {}) {
-  return FormatViewText(own.empty() ? std::string(ViewText(id)) : own, a, b);
+std::string Message(const std::string& own, UINT id, const std::vector<ViewArgument>& arguments = {}) {
+  if (own.empty()) return ViewMessage(id, arguments);
+  return FormatViewMessage(own, arguments, ViewTextsFrench());
 }
 
 template <typename T>
@@ -70,6 +70,8 @@ std::optional<double> ParseAmountText(std::string_view text) {
   }
   if (!s.empty() && s.front() == '$') s = Trim(s.substr(1));
   else if (!s.empty() && s.back() == '$') s = Trim(s.substr(0, s.size() - 1));
+  // French writes a decimal comma and a space (or a no-break space) between the thousands.
+  const bool french = ViewTextsFrench();
   std::string digits;
   bool point = false, any = false;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -77,10 +79,10 @@ std::optional<double> ParseAmountText(std::string_view text) {
     if (c >= '0' && c <= '9') {
       digits += c;
       any = true;
-    } else if (c == '.' && !point) {
-      digits += c;
+    } else if ((c == '.' || (french && c == ',')) && !point) {
+      digits += '.';
       point = true;
-    } else if ((c == ',' || c == ' ') && !point && any && i + 1 < s.size()) {
+    } else if ((c == ' ' || c == '\xA0' || (!french && c == ',')) && !point && any && i + 1 < s.size()) {
       continue;  // a thousands separator between digits
     } else {
       return std::nullopt;
@@ -109,26 +111,21 @@ std::optional<long long> ParseWholeNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::string FormatCurrencyField(double value) { return FormatAmount(value, false, true, true); }
+std::string FormatCurrencyField(double value) { return FormatAmount(value, ViewTextsFrench(), true, true); }
 
 std::string FormatPercentField(double fraction) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.3f%%", fraction * 100.0);
-  return buffer;
-}
-
-std::string FormatRangeAmount(double value) { return FormatCurrencyField(value); }
-
-std::string FormatRangePercent(double fraction) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%g", fraction * 100.0);
-  return buffer;
+  std::snprintf(buffer, sizeof buffer, "%.3f", fraction * 100.0);
+  if (!ViewTextsFrench()) return std::string(buffer) + "%";
+  std::string text = buffer;
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text + " %";
 }
 
 CommitResult<double> CommitCurrency(std::string_view text, double field, double minimum, double maximum,
                                     const std::string& ownMessage) {
   return CommitBounded(ParseAmountText(text), field, minimum, maximum,
-                       Message(ownMessage, IDS_AMOUNT_RANGE, FormatRangeAmount(minimum), FormatRangeAmount(maximum)));
+                       Message(ownMessage, IDS_AMOUNT_RANGE, {minimum, maximum}));
 }
 
 CommitResult<double> CommitPercent(std::string_view text, double field, double minimum, double maximum,
@@ -139,7 +136,7 @@ CommitResult<double> CommitPercent(std::string_view text, double field, double m
   std::optional<double> value;
   if (percent) value = *percent / 100.0;
   return CommitBounded(value, field, minimum, maximum,
-                       Message(ownMessage, IDS_PERCENT_RANGE, FormatRangePercent(minimum), FormatRangePercent(maximum)));
+                       Message(ownMessage, IDS_PERCENT_RANGE, {minimum * 100.0, maximum * 100.0}));
 }
 
 CommitResult<BYTE> CommitSpinByte(std::string_view text, BYTE field, int lower, int upper,
@@ -147,7 +144,7 @@ CommitResult<BYTE> CommitSpinByte(std::string_view text, BYTE field, int lower, 
   std::optional<long long> n = ParseWholeNumber(text);
   if (!n) return Refuse<BYTE>(ViewText(IDS_EDIT_NOT_A_NUMBER));
   if (*n == field) return Unchanged(field);
-  if (*n < lower || *n > upper) return Refuse<BYTE>(Message(ownMessage, IDS_SPIN_RANGE, Number(lower), Number(upper)));
+  if (*n < lower || *n > upper) return Refuse<BYTE>(Message(ownMessage, IDS_SPIN_RANGE, {static_cast<long long>(lower), static_cast<long long>(upper)}));
   return Take(static_cast<BYTE>(*n));
 }
 
@@ -168,12 +165,12 @@ CommitResult<DWORD> CommitMask(std::string_view text, DWORD field, DWORD a, DWOR
   if (value == field) return Unchanged(field);
   if (a == 0 && b == 0) return Take(value);
   if (mode == MaskMode::kRange) {
-    if (value < a || value > b) return Refuse<DWORD>(Message(ownMessage, IDS_MASK_RANGE, Number(a), Number(b)));
+    if (value < a || value > b) return Refuse<DWORD>(Message(ownMessage, IDS_MASK_RANGE, {static_cast<long long>(a), static_cast<long long>(b)}));
     return Take(value);
   }
   // Too large is named first: a number above the maximum often lacks the low bits too.
-  if (value > b) return Refuse<DWORD>(Message(ownMessage, IDS_MASK_MAXIMUM, Number(b), Number(b)));
-  if ((value & a) != a) return Refuse<DWORD>(Message(ownMessage, IDS_MASK_REQUIRED_BITS, Number(a), Number(b)));
+  if (value > b) return Refuse<DWORD>(Message(ownMessage, IDS_MASK_MAXIMUM, {static_cast<long long>(b)}));
+  if ((value & a) != a) return Refuse<DWORD>(Message(ownMessage, IDS_MASK_REQUIRED_BITS, {static_cast<long long>(a)}));
   return Take(value);
 }
 

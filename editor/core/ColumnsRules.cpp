@@ -112,7 +112,7 @@ bool ColumnsEditor::Apply(const std::vector<CellChange>& step, bool undoing, int
     for (const CellChange& change : step)
       SetValue(m_data, change.column, change.year, undoing ? change.after : change.before);
     m_data.m_nPremiumYears = premiumYears;
-    *message = FormatViewText(ViewText(IDS_WITHDRAWAL_IN_DEPOSIT), std::to_string(year));
+    *message = ViewMessage(IDS_WITHDRAWAL_IN_DEPOSIT, {static_cast<long long>(year)});
     return false;
   }
   return true;

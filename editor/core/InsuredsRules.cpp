@@ -25,7 +25,7 @@ bool Whole(const std::string& text, int lower, int upper, int* out, std::string*
     return false;
   }
   if (*n < lower || *n > upper) {
-    *message = FormatViewText(ViewText(IDS_SPIN_RANGE), std::to_string(lower), std::to_string(upper));
+    *message = ViewMessage(IDS_SPIN_RANGE, {static_cast<long long>(lower), static_cast<long long>(upper)});
     return false;
   }
   *out = static_cast<int>(*n);

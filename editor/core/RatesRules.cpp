@@ -60,7 +60,7 @@ bool StoreRateCell(CBridgeCaseData& data, int row, int column, const std::string
       return false;
     }
     if (*percent < kMinimumRate || *percent > kMaximumRate) {
-      *message = FormatViewText(ViewText(IDS_RATE_RANGE), "1", "30");
+      *message = ViewText(IDS_RATE_RANGE);
       return false;
     }
     band.m_dRate = *percent * 0.01;
@@ -74,7 +74,7 @@ bool StoreRateCell(CBridgeCaseData& data, int row, int column, const std::string
   }
   auto [lowest, highest] = StartYearRange(data, row);
   if (*year < lowest || *year > highest) {
-    *message = FormatViewText(ViewText(IDS_START_YEAR_RANGE), std::to_string(lowest), std::to_string(highest));
+    *message = ViewMessage(IDS_START_YEAR_RANGE, {static_cast<long long>(lowest), static_cast<long long>(highest)});
     return false;
   }
   band.m_nFromYear = static_cast<BYTE>(*year);

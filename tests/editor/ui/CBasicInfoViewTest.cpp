@@ -89,7 +89,7 @@ TEST_F(CBasicInfoViewTest, TheAgeCutsTheColumnsYearsWithAMessageForEach) {
   // An age beyond 99 never reaches the case.
   boxes.boxes.clear();
   TypeInto(IDC_AGE, "100");
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{FormatViewText(ViewText(IDS_SPIN_RANGE), "0", "99")});
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{ViewMessage(IDS_SPIN_RANGE, {0LL, 99LL})});
   EXPECT_EQ(+data->m_nAge, 60);
 }
 
@@ -115,18 +115,18 @@ TEST_F(CBasicInfoViewTest, ATermProductTakesALevelDeathBenefitAndLocksItsCombo) 
 TEST_F(CBasicInfoViewTest, RatesAndAmountsKeepToTheirBounds) {
   TypeInto(IDC_TAX_RATE, "0.5");
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, FormatViewText(ViewText(IDS_PERCENT_RANGE), "1", "99"));
+  EXPECT_EQ(boxes.boxes[0].text, ViewMessage(IDS_PERCENT_RANGE, {1.0, 99.0}));
   EXPECT_EQ(+data->m_dTaxRate, 0.5);
   for (auto [typed, value] : {std::pair{"1", 0.01}, std::pair{"99%", 0.99}}) {
     TypeInto(IDC_TAX_RATE, typed);
     EXPECT_DOUBLE_EQ(+data->m_dTaxRate, value);
   }
   TypeInto(IDC_CASE_RATE, "30.001");
-  EXPECT_EQ(boxes.boxes.back().text, FormatViewText(ViewText(IDS_PERCENT_RANGE), "0", "30"));
+  EXPECT_EQ(boxes.boxes.back().text, ViewMessage(IDS_PERCENT_RANGE, {0.0, 30.0}));
   TypeInto(IDC_CASE_RATE, "30");
   EXPECT_DOUBLE_EQ(+data->m_dCaseRate, 0.30);
   TypeInto(IDC_CASE_AMOUNT, "100000000");
-  EXPECT_EQ(boxes.boxes.back().text, FormatViewText(ViewText(IDS_AMOUNT_RANGE), "$0.00", "$99,999,999.99"));
+  EXPECT_EQ(boxes.boxes.back().text, ViewMessage(IDS_AMOUNT_RANGE, {0.00, 99999999.99}));
   TypeInto(IDC_CASE_AMOUNT, "99999999.99");
   EXPECT_EQ(+data->m_dCaseAmount, 99999999.99);
   TypeInto(IDC_PRODUCT_NAME, "   ");

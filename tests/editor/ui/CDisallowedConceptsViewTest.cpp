@@ -64,7 +64,7 @@ TEST_F(CDisallowedConceptsViewTest, TheMaskTypedSelectsItsEntries) {
   QTest::keyClicks(view->Mask(), "64");
   QTest::keyClick(view->Mask(), Qt::Key_Return);
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, FormatViewText(ViewText(IDS_MASK_RANGE), "0", "63"));
+  EXPECT_EQ(boxes.boxes[0].text, ViewMessage(IDS_MASK_RANGE, {0LL, 63LL}));
   EXPECT_EQ(+data->m_dwConceptMask2, 3u);
 }
 

@@ -74,7 +74,7 @@ TEST_F(CInsuredsViewTest, AJointPolicyAddsASecondInsuredWithTheContractsFace) {
   // The count now takes 2 to 5, with the policy's own message.
   TypeCount("1");
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, FormatViewText(ViewText(IDS_INSURED_COUNT_RANGE), "2", "5"));
+  EXPECT_EQ(boxes.boxes[0].text, ViewMessage(IDS_INSURED_COUNT_RANGE, {2LL, 5LL}));
   EXPECT_EQ(+data->m_nInsuredCount, 2);
 }
 

@@ -53,7 +53,7 @@ TEST_F(CRateFormViewTest, ANewCaseShowsOneBandAndNewBandsFollowIt) {
   EXPECT_EQ(Shown(2, 1), "2");
   EXPECT_TRUE(modified);
   TypeCount("6");
-  EXPECT_EQ(boxes.boxes.back().text, FormatViewText(ViewText(IDS_SPIN_RANGE), "1", "5"));
+  EXPECT_EQ(boxes.boxes.back().text, ViewMessage(IDS_SPIN_RANGE, {1LL, 5LL}));
   // Down to one band and up to two again: the second band starts afresh.
   TypeCell(1, 0, "8");
   TypeCount("1");
@@ -69,7 +69,7 @@ TEST_F(CRateFormViewTest, AStartYearOutOfOrderIsRefusedAndStaysInItsCell) {
   View()->OnUpdate();
   TypeCell(2, 1, "5");
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, FormatViewText(ViewText(IDS_START_YEAR_RANGE), "6", "99"));
+  EXPECT_EQ(boxes.boxes[0].text, ViewMessage(IDS_START_YEAR_RANGE, {6LL, 99LL}));
   EXPECT_EQ(+data->m_Bands[2].m_nFromYear, 10);
   // The edit stays in the cell with the refused number, selected.
   EXPECT_EQ(View()->Grid()->currentIndex(), Model()->index(2, 1));
@@ -82,7 +82,7 @@ TEST_F(CRateFormViewTest, AStartYearOutOfOrderIsRefusedAndStaysInItsCell) {
   EXPECT_EQ(+data->m_Bands[2].m_nFromYear, 7);
   // The band between may not pass the one after it.
   TypeCell(1, 1, "8");
-  EXPECT_EQ(boxes.boxes.back().text, FormatViewText(ViewText(IDS_START_YEAR_RANGE), "1", "6"));
+  EXPECT_EQ(boxes.boxes.back().text, ViewMessage(IDS_START_YEAR_RANGE, {1LL, 6LL}));
   EXPECT_EQ(+data->m_Bands[1].m_nFromYear, 5);
   Grab(View(), "rates");
 }
@@ -90,7 +90,7 @@ TEST_F(CRateFormViewTest, AStartYearOutOfOrderIsRefusedAndStaysInItsCell) {
 TEST_F(CRateFormViewTest, ARateIsTypedInPercentFrom1To30) {
   TypeCell(0, 0, "0.5");
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, FormatViewText(ViewText(IDS_RATE_RANGE), "1", "30"));
+  EXPECT_EQ(boxes.boxes[0].text, ViewMessage(IDS_RATE_RANGE, {1LL, 30LL}));
   EXPECT_DOUBLE_EQ(+data->m_Bands[0].m_dRate, 0.06);
   auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   ASSERT_NE(edit, nullptr);
