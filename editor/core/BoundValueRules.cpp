@@ -48,7 +48,7 @@ CommitResult<T> Unchanged(T value) {
 // The common part of the currency and percent edits; value and bounds in the field's unit.
 CommitResult<double> CommitBounded(std::optional<double> value, double field, double minimum, double maximum,
                                    const std::string& rangeMessage) {
-  if (!value) return Refuse<double>(ViewText(IDS_EDIT_NOT_A_NUMBER));
+  if (!value) return Refuse<double>(ViewMessage(IDS_EDIT_NOT_A_NUMBER));
   if (*value == field) return Unchanged(field);
   if ((minimum != 0.0 || maximum != 0.0) && (*value < minimum || *value > maximum))
     return Refuse<double>(rangeMessage);
@@ -142,7 +142,7 @@ CommitResult<double> CommitPercent(std::string_view text, double field, double m
 CommitResult<BYTE> CommitSpinByte(std::string_view text, BYTE field, int lower, int upper,
                                   const std::string& ownMessage) {
   std::optional<long long> n = ParseWholeNumber(text);
-  if (!n) return Refuse<BYTE>(ViewText(IDS_EDIT_NOT_A_NUMBER));
+  if (!n) return Refuse<BYTE>(ViewMessage(IDS_EDIT_NOT_A_NUMBER));
   if (*n == field) return Unchanged(field);
   if (*n < lower || *n > upper) return Refuse<BYTE>(Message(ownMessage, IDS_SPIN_RANGE, {static_cast<long long>(lower), static_cast<long long>(upper)}));
   return Take(static_cast<BYTE>(*n));
@@ -160,7 +160,7 @@ CommitResult<std::string> CommitText(std::string_view text, std::string_view fie
 CommitResult<DWORD> CommitMask(std::string_view text, DWORD field, DWORD a, DWORD b, MaskMode mode,
                                const std::string& ownMessage) {
   std::optional<long long> n = ParseWholeNumber(text);
-  if (!n || *n < 0 || *n > 0xFFFFFFFFLL) return Refuse<DWORD>(ViewText(IDS_EDIT_NOT_A_NUMBER));
+  if (!n || *n < 0 || *n > 0xFFFFFFFFLL) return Refuse<DWORD>(ViewMessage(IDS_EDIT_NOT_A_NUMBER));
   DWORD value = static_cast<DWORD>(*n);
   if (value == field) return Unchanged(field);
   if (a == 0 && b == 0) return Take(value);

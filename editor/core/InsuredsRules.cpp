@@ -21,7 +21,7 @@ std::vector<std::string> Choices(UINT id) {
 bool Whole(const std::string& text, int lower, int upper, int* out, std::string* message) {
   std::optional<long long> n = ParseWholeNumber(text);
   if (!n) {
-    *message = ViewText(IDS_EDIT_NOT_A_NUMBER);
+    *message = ViewMessage(IDS_EDIT_NOT_A_NUMBER);
     return false;
   }
   if (*n < lower || *n > upper) {

@@ -56,11 +56,11 @@ bool StoreRateCell(CBridgeCaseData& data, int row, int column, const std::string
     while (!typed.empty() && (typed.back() == '%' || typed.back() == ' ')) typed.remove_suffix(1);
     std::optional<double> percent = ParseAmountText(typed);
     if (!percent) {
-      *message = ViewText(IDS_EDIT_NOT_A_NUMBER);
+      *message = ViewMessage(IDS_EDIT_NOT_A_NUMBER);
       return false;
     }
     if (*percent < kMinimumRate || *percent > kMaximumRate) {
-      *message = ViewText(IDS_RATE_RANGE);
+      *message = ViewMessage(IDS_RATE_RANGE);
       return false;
     }
     band.m_dRate = *percent * 0.01;
@@ -69,7 +69,7 @@ bool StoreRateCell(CBridgeCaseData& data, int row, int column, const std::string
   if (column != 1 || row == 0) return false;  // the first band starts the projection
   std::optional<long long> year = ParseWholeNumber(text);
   if (!year) {
-    *message = ViewText(IDS_EDIT_NOT_A_NUMBER);
+    *message = ViewMessage(IDS_EDIT_NOT_A_NUMBER);
     return false;
   }
   auto [lowest, highest] = StartYearRange(data, row);

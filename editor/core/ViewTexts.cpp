@@ -54,7 +54,7 @@ constexpr Entry kTexts[] = {
     {IDS_RATE_HEADER, "Interest rate"},
     {IDS_START_YEAR_HEADER, "From year"},
     {IDS_START_YEAR_RANGE, "Please enter a start year from %d to %d: the bands follow one another."},
-    {IDS_RATE_RANGE, "Please enter an interest rate from 1% to 30%."},
+    {IDS_RATE_RANGE, "Please enter an interest rate from 1%% to 30%%."},
     {IDS_SPIN_RANGE, "Please enter a whole number from %d to %d."},
     {IDS_TEXT_REQUIRED, "This field cannot be left empty.  Please enter a text."},
     {IDS_MASK_REQUIRED_BITS, "The mask must contain the required bits %lu."},
@@ -147,7 +147,7 @@ std::string ViewText(UINT id) {
 bool ViewTextsFrench() {
   HINSTANCE module = AfxGetResourceHandle();
   if (module == nullptr) return false;
-  std::optional<ResourceBytes> block = FindResourceBytes(module, RT_STRING, IDS_GENDER_MALE / 16 + 1);
+  std::optional<ResourceBytes> block = FindResourceBytes(module, RT_STRING, IDS_GENDER_MALE);
   return block && (block->language & 0x3FF) == (kLangFrenchCanada & 0x3FF);
 }
 

@@ -27,7 +27,7 @@ TEST(RatesRulesTest, BandsKeepTheirOrderAndRatesTheirRange) {
   auto years = [](int lowest, int highest) {
     return ViewMessage(IDS_START_YEAR_RANGE, {static_cast<long long>(lowest), static_cast<long long>(highest)});
   };
-  const std::string rates = ViewText(IDS_RATE_RANGE);
+  const std::string rates = "Please enter an interest rate from 1% to 30%.";
   const Case cases[] = {
       {2, 1, "5", false, "10", years(6, 99)},
       {2, 1, "7", true, "7", ""},

@@ -90,7 +90,7 @@ TEST_F(CRateFormViewTest, AStartYearOutOfOrderIsRefusedAndStaysInItsCell) {
 TEST_F(CRateFormViewTest, ARateIsTypedInPercentFrom1To30) {
   TypeCell(0, 0, "0.5");
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, ViewMessage(IDS_RATE_RANGE, {1LL, 30LL}));
+  EXPECT_EQ(boxes.boxes[0].text, ViewMessage(IDS_RATE_RANGE));
   EXPECT_DOUBLE_EQ(+data->m_Bands[0].m_dRate, 0.06);
   auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   ASSERT_NE(edit, nullptr);
