@@ -1,6 +1,5 @@
 #include "editor/core/BoundValueRules.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -70,8 +69,6 @@ std::optional<double> ParseAmountText(std::string_view text) {
   }
   if (!s.empty() && s.front() == '$') s = Trim(s.substr(1));
   else if (!s.empty() && s.back() == '$') s = Trim(s.substr(0, s.size() - 1));
-  // French writes a decimal comma and a space (or a no-break space) between the thousands.
-  const bool french = ViewTextsFrench();
   std::string digits;
   bool point = false, any = false;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -79,10 +76,10 @@ std::optional<double> ParseAmountText(std::string_view text) {
     if (c >= '0' && c <= '9') {
       digits += c;
       any = true;
-    } else if ((c == '.' || (french && c == ',')) && !point) {
-      digits += '.';
+    } else if (c == '.' && !point) {
+      digits += c;
       point = true;
-    } else if ((c == ' ' || c == '\xA0' || (!french && c == ',')) && !point && any && i + 1 < s.size()) {
+    } else if ((c == ',' || c == ' ') && !point && any && i + 1 < s.size()) {
       continue;  // a thousands separator between digits
     } else {
       return std::nullopt;
@@ -115,11 +112,8 @@ std::string FormatCurrencyField(double value) { return FormatAmount(value, ViewT
 
 std::string FormatPercentField(double fraction) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.3f", fraction * 100.0);
-  if (!ViewTextsFrench()) return std::string(buffer) + "%";
-  std::string text = buffer;
-  std::replace(text.begin(), text.end(), '.', ',');
-  return text + " %";
+  std::snprintf(buffer, sizeof buffer, "%.3f%%", fraction * 100.0);
+  return buffer;
 }
 
 CommitResult<double> CommitCurrency(std::string_view text, double field, double minimum, double maximum,

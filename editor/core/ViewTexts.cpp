@@ -125,16 +125,15 @@ char ConversionKind(char c) {
   return 0;
 }
 
-// A fixed-point number as the interface language writes it.
-std::string LocalFixed(const std::string& printed, bool french) {
+// A fixed-point number with its thousands grouped as the interface language groups them
+// (the decimal point stays, as in the amounts of the fields and the reports).
+std::string GroupedFixed(const std::string& printed, bool french) {
   std::size_t start = printed.find_first_of("0123456789");
   if (start == std::string::npos) return printed;
   std::size_t end = printed.find_first_not_of("0123456789", start);
   if (end == std::string::npos) end = printed.size();
-  std::string out = printed.substr(0, start) + GroupDigits(printed.substr(start, end - start), french ? ' ' : ',');
-  std::string rest = printed.substr(end);
-  if (french && !rest.empty() && rest[0] == '.') rest[0] = ',';
-  return out + rest;
+  return printed.substr(0, start) + GroupDigits(printed.substr(start, end - start), french ? ' ' : ',') +
+         printed.substr(end);
 }
 }  // namespace
 
@@ -193,7 +192,7 @@ std::string FormatViewMessage(const std::string& text, const std::vector<ViewArg
     }
     if (n < 0) return text;
     std::string piece(buffer, static_cast<std::size_t>(std::min<int>(n, sizeof buffer - 1)));
-    out += *q == 'f' ? LocalFixed(piece, french) : piece;
+    out += *q == 'f' ? GroupedFixed(piece, french) : piece;
     p = q;
   }
   // Arguments the text does not take mean the text is not the one the caller expects.

@@ -89,8 +89,8 @@ bool ViewTextsFrench();
 using ViewArgument = std::variant<long long, double, std::string>;
 
 // Formats a text as printf does when every conversion takes the type of its argument, in
-// order, and the counts agree; a "%f" double is written with the thousands grouped and,
-// in French, a comma for decimals and a space between the thousands. Any other text is
+// order, and the counts agree; a "%f" double is written with its thousands grouped, by a
+// comma in English and a space in French, as the fields show amounts. Any other text is
 // given back as it is, so a text never reads an argument that was not passed.
 std::string FormatViewMessage(const std::string& text, const std::vector<ViewArgument>& arguments,
                               bool french = false);

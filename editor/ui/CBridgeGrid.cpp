@@ -9,7 +9,6 @@
 #include <QStyledItemDelegate>
 
 #include "editor/core/BoundValueRules.h"
-#include "editor/core/ViewTexts.h"
 #include "editor/ui/BoundControls.h"
 
 namespace {
@@ -176,10 +175,7 @@ class CBridgeGridModel : public QAbstractTableModel {
         } else if (style.kind == CellKind::kPercent) {
           bool ok = false;
           double number = value.toDouble(&ok);
-          if (ok) {
-            const QString shown = QString::number(number, 'f', style.decimals);
-            return ViewTextsFrench() ? QString(shown).replace('.', ',') + " %" : shown + "%";
-          }
+          if (ok) return QString::number(number, 'f', style.decimals) + "%";
         }
         return value;
       }

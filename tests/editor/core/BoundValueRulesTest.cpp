@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/core/ViewTexts.h"
+#include "tests/editor/core/EditorLanguageLibrary.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -197,4 +198,27 @@ TEST(BoundValueRulesTest, TheGuardIsUpOnlyWhileAMessageShowsAndItsControlRefocus
   EXPECT_EQ(probe.boxes[0].text, "Refused");
 }
 
+}  // namespace
+
+namespace {
+// The French library's fields and messages group the thousands of an amount by a space
+// and put the dollar sign after it, as the system's other French forms do.
+TEST(BoundValueRulesTest, FrenchAmountsAreGroupedByASpaceWithTheDollarSignAfter) {
+  EditorLanguageLibrary french("SNWFrench");
+  EXPECT_EQ(FormatCurrencyField(1234567.5), "1 234 567.50$");
+  EXPECT_EQ(CommitCurrency("100000000", 5, 0, 99999999.99).message,
+            "Entrez un montant de 0.00$ \xE0 99 999 999.99$.");
+  EXPECT_EQ(CommitPercent("0.5", 0.5, 0.01, 0.99).message, "Entrez un taux de 1.000 % \xE0 99.000 %.");
+  EXPECT_EQ(CommitMask("64", 5, 0, 63, MaskMode::kRange).message, "Entrez un nombre de 0 \xE0 63.");
+  CommitResult<double> typed = CommitCurrency("1 234.50$", 5, 0, 0);
+  EXPECT_EQ(typed.kind, CommitKind::kTaken);
+  EXPECT_DOUBLE_EQ(typed.value, 1234.5);
+}
+
+TEST(BoundValueRulesTest, TheEnglishLibraryGroupsTheThousandsOfItsAmounts) {
+  EditorLanguageLibrary english("SNWEnglish");
+  EXPECT_EQ(CommitCurrency("100000000", 5, 0, 99999999.99).message, "Enter an amount from $0.00 to $99,999,999.99.");
+  EXPECT_EQ(CommitPercent("0.5", 0.5, 0.01, 0.99).message, "Enter a rate from 1.000% to 99.000%.");
+  EXPECT_EQ(FormatCurrencyField(1234567.5), "$1,234,567.50");
+}
 }  // namespace

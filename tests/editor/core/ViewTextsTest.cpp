@@ -43,9 +43,9 @@ TEST(ViewTextsTest, FormatsOnlyWhenEveryConversionTakesItsArgument) {
       {"bits %lu", {4095LL}, false, "bits 4095"},
       {"[%3d]", {7LL}, false, "[  7]"},
       {"%.2f", {1234567.5}, false, "1,234,567.50"},
-      {"%.2f $", {1234567.5}, true, "1 234 567,50 $"},
+      {"%.2f$", {1234567.5}, true, "1 234 567.50$"},
       {"$%.2f", {-1234.5}, false, "$-1,234.50"},
-      {"%.3f %%", {6.0}, true, "6,000 %"},
+      {"%.3f %%", {6.0}, true, "6.000 %"},
       {"%s!", {std::string("Name")}, false, "Name!"},
       // Shown as they are: a type that does not fit, too few or too many arguments, a
       // conversion the views never pass, a lone percent sign.
