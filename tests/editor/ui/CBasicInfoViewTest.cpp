@@ -1,11 +1,15 @@
 #include "editor/ui/CBasicInfoView.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
 #include <QImage>
 #include <QPainter>
 
 #include "editor/core/BasicInfoRules.h"
 #include "editor/core/ViewTexts.h"
+#include "tests/editor/core/EditorLanguageLibrary.h"
 #include "tests/editor/ui/EditorUiFixture.h"
 
 namespace {
@@ -183,6 +187,36 @@ TEST_F(CBasicInfoViewTest, TheViewFollowsTheDocumentAndKeepsItsFocusAndHelp) {
   EXPECT_EQ(View()->HelpIdAt(At(IDC_FACE_AMOUNT)->geometry().center()), 0x806503F4u);
   EXPECT_EQ(View()->HelpIdAt(QPoint(1, 1)), 0u);
   Grab(View(), "basic-info");
+}
+
+TEST_F(CBasicInfoViewTest, InFrenchTheFormShowsFrenchLabelsChoicesAmountsAndMessages) {
+  EditorLanguageLibrary french("SNWFrench");
+  window.reset();
+  SetUp();
+  const std::vector<std::string> labels = Labels(View());
+  for (const char* label : {"Nom du produit", "Capital assuré", "Type de produit", "Prestation de décès",
+                            "Taux d'imposition", "Exonérée", "Bibliothèque de retraits"})
+    EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end()) << label;
+  auto* product = static_cast<QComboBox*>(At(IDC_PRODUCT_TYPE));
+  EXPECT_EQ(product->itemText(0).toStdString(), "Assurance vie universelle");
+  EXPECT_EQ(static_cast<QComboBox*>(At(IDC_DB_TYPE))->itemText(0).toStdString(), "Uniforme");
+  const std::string gender = static_cast<QAbstractSpinBox*>(At(IDC_GENDER))->text().toStdString();
+  EXPECT_TRUE(gender == "Homme" || gender == "Femme") << gender;
+  const QString exempt = static_cast<QAbstractSpinBox*>(At(IDC_EXEMPT))->text();
+  EXPECT_TRUE(exempt == QString::fromUtf8("Exonérée") || exempt == QString::fromUtf8("Non exonérée"));
+  TypeInto(IDC_FACE_AMOUNT, "1 234 567.50$");
+  EXPECT_DOUBLE_EQ(+data->m_dFaceAmount, 1234567.5);
+  EXPECT_EQ(static_cast<QLineEdit*>(At(IDC_FACE_AMOUNT))->text().toStdString(), "1 234 567.50$");
+  TypeInto(IDC_TAX_RATE, "0.5");
+  EXPECT_EQ(boxes.boxes.back().text, "Entrez un taux de 1.000 % \xE0 99.000 %.");
+  TypeInto(IDC_TAX_RATE, "1");
+  TypeInto(IDC_PRODUCT_NAME, "   ");
+  EXPECT_EQ(boxes.boxes.back().text, "Ce champ ne peut pas rester vide.");
+  TypeInto(IDC_PRODUCT_NAME, "Produit");
+  TypeInto(IDC_CASE_AMOUNT, "100000000");
+  EXPECT_EQ(boxes.boxes.back().text, "Entrez un montant de 0.00$ \xE0 99 999 999.99$.");
+  EXPECT_EQ(boxes.boxes.size(), 3u);
+  Grab(View(), "basic-info-french");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 
 #include "editor/core/ViewTexts.h"
+#include "tests/editor/core/EditorLanguageLibrary.h"
 #include "tests/editor/ui/EditorUiFixture.h"
 
 namespace {
@@ -165,6 +166,23 @@ TEST_F(CColumnsViewTest, AWithdrawalInAPremiumYearIsRefusedWhereItIsTyped) {
   EXPECT_EQ(boxes.boxes.back().text, ViewMessage(IDS_WITHDRAWAL_IN_DEPOSIT, {13LL}));
   EXPECT_EQ(+data->m_nPremiumYears, 10);
   EXPECT_EQ(View()->PremiumYears()->text(), "10");
+}
+
+TEST_F(CColumnsViewTest, InFrenchTheFormShowsFrenchLabelsHeadersTipsAndMessages) {
+  EditorLanguageLibrary french("SNWFrench");
+  window.reset();
+  SetUp();
+  EXPECT_EQ(Labels(View()),
+            (std::vector<std::string>{"Années de projection", "Années de prime", "Masque de colonnes"}));
+  const std::vector<std::string> headers = Headers(Model());
+  ASSERT_EQ(headers.size(), 12u);
+  EXPECT_EQ(headers[0], "Prime");
+  EXPECT_EQ(headers[7], "Retrait");
+  EXPECT_EQ(Model()->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString(),
+            "Cette colonne doit figurer dans tout fichier de liaison.");
+  TypeSpin(View()->Years(), "61");
+  EXPECT_EQ(boxes.boxes.back().text, "Entrez un nombre de 1 \xE0 60.");
+  Grab(View(), "columns-french");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "editor/core/ViewTexts.h"
+#include "tests/editor/core/EditorLanguageLibrary.h"
 #include "tests/editor/ui/EditorUiFixture.h"
 
 namespace {
@@ -100,6 +101,21 @@ TEST_F(CRateFormViewTest, ARateIsTypedInPercentFrom1To30) {
   EXPECT_DOUBLE_EQ(+data->m_Bands[0].m_dRate, 0.30);
   EXPECT_EQ(Shown(0, 0), "30.000%");
   EXPECT_TRUE(modified);
+}
+
+TEST_F(CRateFormViewTest, InFrenchTheFormShowsFrenchLabelsHeadersAndMessages) {
+  EditorLanguageLibrary french("SNWFrench");
+  window.reset();
+  SetUp();
+  EXPECT_EQ(Labels(View()), (std::vector<std::string>{"Nombre de tranches de taux"}));
+  EXPECT_EQ(Headers(Model()), (std::vector<std::string>{"Taux", "Année de début"}));
+  EXPECT_EQ(Shown(0, 0), "6.000%");
+  TypeCell(0, 0, "0.5");
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes.back().text, "Le taux doit se situer entre 1 % et 30 %.");
+  TypeCount("6");
+  EXPECT_EQ(boxes.boxes.back().text, "Entrez un nombre de 1 \xE0 5.");
+  Grab(View(), "rates-french");
 }
 
 }  // namespace
