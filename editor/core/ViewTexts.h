@@ -45,9 +45,9 @@ enum : UINT {
   IDS_CUSTOM_CONCEPT_1 = 62157,  // to 62162: those of the second mask's bits 0 to 5
   IDS_GENDER_CHOICES = 62054,  // entry 0 female, entry 1 male, one a line
   IDS_CLASS_CHOICES = 62055,   // entry 0 non-smoker, entry 1 smoker
-  IDS_PRODUCT_TYPE_0 = 62090,  // to 62094: the product types in combo order
-  IDS_DB_TYPE_0 = 62095,       // to 62098: the death-benefit types
-  IDS_POLICY_TYPE_0 = 62086,   // to 62089: the policy types
+  IDS_POLICY_TYPE_0 = 62086,   // to 62089: the combo entries of the policy types,
+  IDS_PRODUCT_TYPE_0 = 62090,  // to 62094: of the product types
+  IDS_DB_TYPE_0 = 62095,       // to 62098: and of the death-benefit types, in index order
 };
 
 // Dialog 101, the basic information form.
