@@ -16,10 +16,9 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-std::string Number(long long n) { return std::to_string(n); }
-
-std::string Message(const std::string& own, UINT id, const std::string& a = {}, const std::string& b = {}) {
-  return FormatViewText(own.empty() ? std::string(ViewText(id)) : own, a, b);
+std::string Message(const std::string& own, UINT id, const std::vector<ViewArgument>& arguments = {}) {
+  if (own.empty()) return ViewMessage(id, arguments);
+  return FormatViewMessage(own, arguments, ViewTextsFrench());
 }
 
 template <typename T>
@@ -48,7 +47,7 @@ CommitResult<T> Unchanged(T value) {
 // The common part of the currency and percent edits; value and bounds in the field's unit.
 CommitResult<double> CommitBounded(std::optional<double> value, double field, double minimum, double maximum,
                                    const std::string& rangeMessage) {
-  if (!value) return Refuse<double>(ViewText(IDS_EDIT_NOT_A_NUMBER));
+  if (!value) return Refuse<double>(ViewMessage(IDS_EDIT_NOT_A_NUMBER));
   if (*value == field) return Unchanged(field);
   if ((minimum != 0.0 || maximum != 0.0) && (*value < minimum || *value > maximum))
     return Refuse<double>(rangeMessage);
@@ -109,7 +108,7 @@ std::optional<long long> ParseWholeNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::string FormatCurrencyField(double value) { return FormatAmount(value, false, true, true); }
+std::string FormatCurrencyField(double value) { return FormatAmount(value, ViewTextsFrench(), true, true); }
 
 std::string FormatPercentField(double fraction) {
   char buffer[64];
@@ -117,18 +116,10 @@ std::string FormatPercentField(double fraction) {
   return buffer;
 }
 
-std::string FormatRangeAmount(double value) { return FormatCurrencyField(value); }
-
-std::string FormatRangePercent(double fraction) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%g", fraction * 100.0);
-  return buffer;
-}
-
 CommitResult<double> CommitCurrency(std::string_view text, double field, double minimum, double maximum,
                                     const std::string& ownMessage) {
   return CommitBounded(ParseAmountText(text), field, minimum, maximum,
-                       Message(ownMessage, IDS_AMOUNT_RANGE, FormatRangeAmount(minimum), FormatRangeAmount(maximum)));
+                       Message(ownMessage, IDS_AMOUNT_RANGE, {minimum, maximum}));
 }
 
 CommitResult<double> CommitPercent(std::string_view text, double field, double minimum, double maximum,
@@ -139,15 +130,15 @@ CommitResult<double> CommitPercent(std::string_view text, double field, double m
   std::optional<double> value;
   if (percent) value = *percent / 100.0;
   return CommitBounded(value, field, minimum, maximum,
-                       Message(ownMessage, IDS_PERCENT_RANGE, FormatRangePercent(minimum), FormatRangePercent(maximum)));
+                       Message(ownMessage, IDS_PERCENT_RANGE, {minimum * 100.0, maximum * 100.0}));
 }
 
 CommitResult<BYTE> CommitSpinByte(std::string_view text, BYTE field, int lower, int upper,
                                   const std::string& ownMessage) {
   std::optional<long long> n = ParseWholeNumber(text);
-  if (!n) return Refuse<BYTE>(ViewText(IDS_EDIT_NOT_A_NUMBER));
+  if (!n) return Refuse<BYTE>(ViewMessage(IDS_EDIT_NOT_A_NUMBER));
   if (*n == field) return Unchanged(field);
-  if (*n < lower || *n > upper) return Refuse<BYTE>(Message(ownMessage, IDS_SPIN_RANGE, Number(lower), Number(upper)));
+  if (*n < lower || *n > upper) return Refuse<BYTE>(Message(ownMessage, IDS_SPIN_RANGE, {static_cast<long long>(lower), static_cast<long long>(upper)}));
   return Take(static_cast<BYTE>(*n));
 }
 
@@ -163,17 +154,17 @@ CommitResult<std::string> CommitText(std::string_view text, std::string_view fie
 CommitResult<DWORD> CommitMask(std::string_view text, DWORD field, DWORD a, DWORD b, MaskMode mode,
                                const std::string& ownMessage) {
   std::optional<long long> n = ParseWholeNumber(text);
-  if (!n || *n < 0 || *n > 0xFFFFFFFFLL) return Refuse<DWORD>(ViewText(IDS_EDIT_NOT_A_NUMBER));
+  if (!n || *n < 0 || *n > 0xFFFFFFFFLL) return Refuse<DWORD>(ViewMessage(IDS_EDIT_NOT_A_NUMBER));
   DWORD value = static_cast<DWORD>(*n);
   if (value == field) return Unchanged(field);
   if (a == 0 && b == 0) return Take(value);
   if (mode == MaskMode::kRange) {
-    if (value < a || value > b) return Refuse<DWORD>(Message(ownMessage, IDS_MASK_RANGE, Number(a), Number(b)));
+    if (value < a || value > b) return Refuse<DWORD>(Message(ownMessage, IDS_MASK_RANGE, {static_cast<long long>(a), static_cast<long long>(b)}));
     return Take(value);
   }
   // Too large is named first: a number above the maximum often lacks the low bits too.
-  if (value > b) return Refuse<DWORD>(Message(ownMessage, IDS_MASK_MAXIMUM, Number(b), Number(b)));
-  if ((value & a) != a) return Refuse<DWORD>(Message(ownMessage, IDS_MASK_REQUIRED_BITS, Number(a), Number(b)));
+  if (value > b) return Refuse<DWORD>(Message(ownMessage, IDS_MASK_MAXIMUM, {static_cast<long long>(b)}));
+  if ((value & a) != a) return Refuse<DWORD>(Message(ownMessage, IDS_MASK_REQUIRED_BITS, {static_cast<long long>(a)}));
   return Take(value);
 }
 

@@ -38,8 +38,6 @@ std::optional<long long> ParseWholeNumber(std::string_view text);
 // What the controls show.
 std::string FormatCurrencyField(double value);  // "$1,234.50", negatives in parentheses
 std::string FormatPercentField(double fraction);  // "12.500%"
-std::string FormatRangeAmount(double value);  // a bound in a message: as the field shows it
-std::string FormatRangePercent(double fraction);  // a bound in a message: times 100, "%g"
 
 // The binding's own message, when given, replaces the control's message id; it is
 // formatted with the same values.

@@ -112,7 +112,7 @@ bool ColumnsEditor::Apply(const std::vector<CellChange>& step, bool undoing, int
     for (const CellChange& change : step)
       SetValue(m_data, change.column, change.year, undoing ? change.after : change.before);
     m_data.m_nPremiumYears = premiumYears;
-    *message = FormatViewText(ViewText(IDS_WITHDRAWAL_IN_DEPOSIT), std::to_string(year));
+    *message = ViewMessage(IDS_WITHDRAWAL_IN_DEPOSIT, {static_cast<long long>(year)});
     return false;
   }
   return true;
@@ -122,7 +122,7 @@ bool ColumnsEditor::StoreCell(int year, int column, const std::string& text, std
   if (!Valid(year, column) || year >= YearsInUse(m_data) || !ColumnPresent(m_data, column)) return true;
   std::optional<double> value = ParseAmountText(text);
   if (!value) {
-    *message = ViewText(IDS_EDIT_NOT_A_NUMBER);
+    *message = ViewMessage(IDS_EDIT_NOT_A_NUMBER);
     return false;
   }
   double before = YearValue(m_data, column, year);
@@ -167,7 +167,7 @@ bool ColumnsEditor::Paste(int top, int left, const std::string& text, std::strin
       if (!Valid(year, column) || year >= YearsInUse(m_data) || !ColumnPresent(m_data, column)) continue;
       std::optional<double> value = ParseAmountText(rows[r][c]);
       if (!value) {
-        *message = ViewText(IDS_EDIT_NOT_A_NUMBER);
+        *message = ViewMessage(IDS_EDIT_NOT_A_NUMBER);
         return false;
       }
       double before = YearValue(m_data, column, year);

@@ -21,11 +21,11 @@ std::vector<std::string> Choices(UINT id) {
 bool Whole(const std::string& text, int lower, int upper, int* out, std::string* message) {
   std::optional<long long> n = ParseWholeNumber(text);
   if (!n) {
-    *message = ViewText(IDS_EDIT_NOT_A_NUMBER);
+    *message = ViewMessage(IDS_EDIT_NOT_A_NUMBER);
     return false;
   }
   if (*n < lower || *n > upper) {
-    *message = FormatViewText(ViewText(IDS_SPIN_RANGE), std::to_string(lower), std::to_string(upper));
+    *message = ViewMessage(IDS_SPIN_RANGE, {static_cast<long long>(lower), static_cast<long long>(upper)});
     return false;
   }
   *out = static_cast<int>(*n);

@@ -56,11 +56,11 @@ bool StoreRateCell(CBridgeCaseData& data, int row, int column, const std::string
     while (!typed.empty() && (typed.back() == '%' || typed.back() == ' ')) typed.remove_suffix(1);
     std::optional<double> percent = ParseAmountText(typed);
     if (!percent) {
-      *message = ViewText(IDS_EDIT_NOT_A_NUMBER);
+      *message = ViewMessage(IDS_EDIT_NOT_A_NUMBER);
       return false;
     }
     if (*percent < kMinimumRate || *percent > kMaximumRate) {
-      *message = FormatViewText(ViewText(IDS_RATE_RANGE), "1", "30");
+      *message = ViewMessage(IDS_RATE_RANGE);
       return false;
     }
     band.m_dRate = *percent * 0.01;
@@ -69,12 +69,12 @@ bool StoreRateCell(CBridgeCaseData& data, int row, int column, const std::string
   if (column != 1 || row == 0) return false;  // the first band starts the projection
   std::optional<long long> year = ParseWholeNumber(text);
   if (!year) {
-    *message = ViewText(IDS_EDIT_NOT_A_NUMBER);
+    *message = ViewMessage(IDS_EDIT_NOT_A_NUMBER);
     return false;
   }
   auto [lowest, highest] = StartYearRange(data, row);
   if (*year < lowest || *year > highest) {
-    *message = FormatViewText(ViewText(IDS_START_YEAR_RANGE), std::to_string(lowest), std::to_string(highest));
+    *message = ViewMessage(IDS_START_YEAR_RANGE, {static_cast<long long>(lowest), static_cast<long long>(highest)});
     return false;
   }
   band.m_nFromYear = static_cast<BYTE>(*year);

@@ -1,6 +1,12 @@
 #include "editor/core/ViewTexts.h"
 
-#include <iterator>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "platform/AmountText.h"
+#include "platform/win/Resources.h"
 
 namespace {
 struct Entry {
@@ -21,7 +27,7 @@ constexpr Entry kTexts[] = {
      "The number of premium-paying years has been reduced so that the premiums end by age 100."},
     {IDS_COLUMN_ABSENT_TIP, "This column is not in the case.  Click its header to add it."},
     {IDS_WITHDRAWAL_IN_DEPOSIT,
-     "A withdrawal cannot come before the last premium-paying year: there is one in year %1."},
+     "A withdrawal cannot come before the last premium-paying year: there is one in year %d."},
     {IDS_COLUMN_REQUIRED_TIP, "Every case has this column."},
     {IDS_COLUMN_OPTIONAL_TIP, "Click the header to take this column out of the case."},
     {IDS_COLUMNS_CORNER, "Year"},
@@ -42,18 +48,18 @@ constexpr Entry kTexts[] = {
     {IDS_INSURED_GENDER, "Gender"},
     {IDS_INSURED_CLASS, "Class"},
     {IDS_INSURED_FACE, "Face amount"},
-    {IDS_INSURED_COUNT_RANGE, "A joint or multiple-lives policy covers from %1 to %2 insureds."},
-    {IDS_AMOUNT_RANGE, "Please enter an amount from %1 to %2."},
-    {IDS_PERCENT_RANGE, "Please enter a rate from %1% to %2%."},
+    {IDS_INSURED_COUNT_RANGE, "A joint or multiple-lives policy covers from %d to %d insureds."},
+    {IDS_AMOUNT_RANGE, "Please enter an amount from $%.2f to $%.2f."},
+    {IDS_PERCENT_RANGE, "Please enter a rate from %.3f%% to %.3f%%."},
     {IDS_RATE_HEADER, "Interest rate"},
     {IDS_START_YEAR_HEADER, "From year"},
-    {IDS_START_YEAR_RANGE, "Please enter a start year from %1 to %2: the bands follow one another."},
-    {IDS_RATE_RANGE, "Please enter an interest rate from %1% to %2%."},
-    {IDS_SPIN_RANGE, "Please enter a whole number from %1 to %2."},
+    {IDS_START_YEAR_RANGE, "Please enter a start year from %d to %d: the bands follow one another."},
+    {IDS_RATE_RANGE, "Please enter an interest rate from 1%% to 30%%."},
+    {IDS_SPIN_RANGE, "Please enter a whole number from %d to %d."},
     {IDS_TEXT_REQUIRED, "This field cannot be left empty.  Please enter a text."},
-    {IDS_MASK_REQUIRED_BITS, "The mask must contain the required bits %1."},
-    {IDS_MASK_MAXIMUM, "The mask cannot be greater than %1."},
-    {IDS_MASK_RANGE, "Please enter a mask from %1 to %2."},
+    {IDS_MASK_REQUIRED_BITS, "The mask must contain the required bits %lu."},
+    {IDS_MASK_MAXIMUM, "The mask cannot be greater than %lu."},
+    {IDS_MASK_RANGE, "Please enter a mask from %lu to %lu."},
     {IDS_CONCEPT_1 + 0, "EP_II"},
     {IDS_CONCEPT_1 + 1, "EP_IS"},
     {IDS_CONCEPT_1 + 2, "EP_IA"},
@@ -90,42 +96,136 @@ constexpr Entry kTexts[] = {
     {IDS_CUSTOM_CONCEPT_1 + 5, "WN_CI"},
     {IDS_GENDER_CHOICES, "Female\nMale"},
     {IDS_CLASS_CHOICES, "Non-smoker\nSmoker"},
+    {IDS_PRODUCT_TYPE_0 + 0, "Universal life"},
+    {IDS_PRODUCT_TYPE_0 + 1, "Term to 100"},
+    {IDS_PRODUCT_TYPE_0 + 2, "Term to 100 with side fund"},
+    {IDS_PRODUCT_TYPE_0 + 3, "Participating whole life"},
+    {IDS_PRODUCT_TYPE_0 + 4, "Term"},
+    {IDS_POLICY_TYPE_0 + 0, "Single life"},
+    {IDS_POLICY_TYPE_0 + 1, "Joint, first to die"},
+    {IDS_POLICY_TYPE_0 + 2, "Joint, second to die"},
+    {IDS_POLICY_TYPE_0 + 3, "Multiple lives"},
+    {IDS_DB_TYPE_0 + 0, "Level"},
+    {IDS_DB_TYPE_0 + 1, "Face plus fund value"},
+    {IDS_DB_TYPE_0 + 2, "Face plus fund value and premiums"},
+    {IDS_DB_TYPE_0 + 3, "No fund value"},
 };
 
-constexpr const char* kProductTypes[kProductTypeCount] = {
-    "Universal life", "Term to 100", "Term to 100 with side fund", "Participating whole life", "Term"};
-constexpr const char* kPolicyTypes[kPolicyTypeCount] = {
-    "Single life", "Joint, first to die", "Joint, second to die", "Multiple lives"};
-constexpr const char* kDBTypes[kDBTypeCount] = {
-    "Level", "Face plus fund value", "Face plus fund value and premiums", "No fund value"};
-}  // namespace
-
-const char* ViewText(UINT id) {
+const char* TableText(UINT id) {
   for (const Entry& entry : kTexts)
     if (entry.id == id) return entry.text;
   return "";
 }
 
-std::string FormatViewText(const std::string& format, const std::string& first, const std::string& second) {
+// 'i' whole numbers, 'd' doubles, 's' texts, 0 for a conversion the views never pass.
+char ConversionKind(char c) {
+  if (std::strchr("diuxX", c) != nullptr) return 'i';
+  if (std::strchr("feEgG", c) != nullptr) return 'd';
+  if (c == 's') return 's';
+  return 0;
+}
+
+// A fixed-point number with its thousands grouped as the interface language groups them
+// (the decimal point stays, as in the amounts of the fields and the reports).
+std::string GroupedFixed(const std::string& printed, bool french) {
+  std::size_t start = printed.find_first_of("0123456789");
+  if (start == std::string::npos) return printed;
+  std::size_t end = printed.find_first_not_of("0123456789", start);
+  if (end == std::string::npos) end = printed.size();
+  return printed.substr(0, start) + GroupDigits(printed.substr(start, end - start), french ? ' ' : ',') +
+         printed.substr(end);
+}
+}  // namespace
+
+std::string ViewText(UINT id) {
+  CString text;
+  if (AfxGetResourceHandle() != nullptr && LoadString(text, id)) return text.ToStdString();
+  return TableText(id);
+}
+
+bool ViewTextsFrench() {
+  HINSTANCE module = AfxGetResourceHandle();
+  if (module == nullptr) return false;
+  std::optional<ResourceBytes> block = FindResourceBytes(module, RT_STRING, IDS_GENDER_MALE);
+  return block && (block->language & 0x3FF) == (kLangFrenchCanada & 0x3FF);
+}
+
+std::string FormatViewMessage(const std::string& text, const std::vector<ViewArgument>& arguments, bool french) {
   std::string out;
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    if (format[i] == '%' && i + 1 < format.size()) {
-      char next = format[i + 1];
-      if (next == '1' || next == '2' || next == '%') {
-        out += next == '1' ? first : next == '2' ? second : std::string("%");
-        ++i;
-        continue;
-      }
+  std::size_t next = 0;
+  const char* const whole = text.c_str();
+  const char* const stop = whole + text.size();
+  for (const char* p = whole; p < stop; ++p) {
+    if (*p != '%') {
+      out += *p;
+      continue;
     }
-    out += format[i];
+    if (p[1] == '%') {
+      out += '%';
+      ++p;
+      continue;
+    }
+    // %[flags][width][.precision][l]conversion, digits only.
+    const char* q = p + 1;
+    while (*q != '\0' && std::strchr("-+ #0", *q) != nullptr) ++q;
+    while (*q >= '0' && *q <= '9') ++q;
+    if (*q == '.') {
+      ++q;
+      while (*q >= '0' && *q <= '9') ++q;
+    }
+    while (*q == 'l' && ConversionKind(q[1]) == 'i') ++q;
+    const char kind = ConversionKind(*q);
+    if (kind == 0 || next >= arguments.size() || q - p > 16) return text;
+    const ViewArgument& a = arguments[next++];
+    std::string spec(p, static_cast<std::size_t>(q - p));
+    while (!spec.empty() && spec.back() == 'l') spec.pop_back();
+    char buffer[512];
+    int n = -1;
+    if (kind == 'i' && std::holds_alternative<long long>(a)) {
+      n = std::snprintf(buffer, sizeof buffer, (spec + "ll" + *q).c_str(), std::get<long long>(a));
+    } else if (kind == 'd' && std::holds_alternative<double>(a)) {
+      n = std::snprintf(buffer, sizeof buffer, (spec + *q).c_str(), std::get<double>(a));
+    } else if (kind == 's' && std::holds_alternative<std::string>(a)) {
+      n = std::snprintf(buffer, sizeof buffer, (spec + *q).c_str(), std::get<std::string>(a).c_str());
+    } else {
+      return text;
+    }
+    if (n < 0) return text;
+    std::string piece(buffer, static_cast<std::size_t>(std::min<int>(n, sizeof buffer - 1)));
+    out += *q == 'f' ? GroupedFixed(piece, french) : piece;
+    p = q;
   }
+  // Arguments the text does not take mean the text is not the one the caller expects.
+  if (next != arguments.size()) return text;
   return out;
 }
 
-const char* ProductTypeText(int index) {
-  return index >= 0 && index < kProductTypeCount ? kProductTypes[index] : "";
+std::string ViewMessage(UINT id, const std::vector<ViewArgument>& arguments) {
+  return FormatViewMessage(ViewText(id), arguments, ViewTextsFrench());
 }
-const char* DBTypeText(int index) { return index >= 0 && index < kDBTypeCount ? kDBTypes[index] : ""; }
-const char* PolicyTypeText(int index) {
-  return index >= 0 && index < kPolicyTypeCount ? kPolicyTypes[index] : "";
+
+std::string ViewLabel(int dialogId, int controlId, const char* fallback) {
+  HINSTANCE module = AfxGetResourceHandle();
+  std::optional<DialogTemplate> dialog;
+  if (module != nullptr) dialog = LoadDialogTemplate(module, static_cast<UINT>(dialogId));
+  if (dialog) {
+    const std::vector<DialogItem>& items = dialog->items;
+    for (std::size_t k = 1; k < items.size(); ++k) {
+      if (items[k].id != controlId || items[k - 1].className != "STATIC") continue;
+      std::string label = items[k - 1].text;
+      while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
+      if (!label.empty()) return label;
+    }
+  }
+  return fallback;
+}
+
+std::string ProductTypeText(int index) {
+  return index >= 0 && index < kProductTypeCount ? ViewText(static_cast<UINT>(IDS_PRODUCT_TYPE_0 + index)) : "";
+}
+std::string DBTypeText(int index) {
+  return index >= 0 && index < kDBTypeCount ? ViewText(static_cast<UINT>(IDS_DB_TYPE_0 + index)) : "";
+}
+std::string PolicyTypeText(int index) {
+  return index >= 0 && index < kPolicyTypeCount ? ViewText(static_cast<UINT>(IDS_POLICY_TYPE_0 + index)) : "";
 }

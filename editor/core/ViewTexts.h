@@ -1,8 +1,10 @@
 // The message and caption texts of the editor's form views, by string id, with the
-// control ids of their dialogs. Until the language libraries carry them, the views
-// take their texts from here.
+// control ids of their dialogs. The texts come from the loaded language library; the
+// English table here serves only when none is loaded.
 #pragma once
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/WinTypes.h"
 
@@ -17,7 +19,7 @@ enum : UINT {
   IDS_YEARS_CUT = 62008,
   IDS_PREMIUM_YEARS_CUT = 62009,
   IDS_COLUMN_ABSENT_TIP = 62011,
-  IDS_WITHDRAWAL_IN_DEPOSIT = 62012,
+  IDS_WITHDRAWAL_IN_DEPOSIT = 62012,  // "%d": the year of the withdrawal
   IDS_COLUMN_REQUIRED_TIP = 62013,
   IDS_COLUMN_OPTIONAL_TIP = 62014,
   IDS_COLUMNS_CORNER = 62015,
@@ -43,6 +45,9 @@ enum : UINT {
   IDS_CUSTOM_CONCEPT_1 = 62157,  // to 62162: those of the second mask's bits 0 to 5
   IDS_GENDER_CHOICES = 62054,  // entry 0 female, entry 1 male, one a line
   IDS_CLASS_CHOICES = 62055,   // entry 0 non-smoker, entry 1 smoker
+  IDS_POLICY_TYPE_0 = 62086,   // to 62089: the combo entries of the policy types,
+  IDS_PRODUCT_TYPE_0 = 62090,  // to 62094: of the product types
+  IDS_DB_TYPE_0 = 62095,       // to 62098: and of the death-benefit types, in index order
 };
 
 // Dialog 101, the basic information form.
@@ -74,12 +79,27 @@ enum : int {
   IDC_POLICY_TYPE = 1031,
 };
 
-// The text of a string id; empty for an id the table does not hold.
-const char* ViewText(UINT id);
+// The text of a string id (Windows-1252): the loaded language library's, else the
+// English table's; empty for an id neither holds.
+std::string ViewText(UINT id);
+// Whether the texts are the French library's.
+bool ViewTextsFrench();
 
-// A message text with "%1" and "%2" replaced by the two values ("%%" is one "%").
-std::string FormatViewText(const std::string& format, const std::string& first = {},
-                           const std::string& second = {});
+// A whole number (%d %i %u %x, with or without l), a double (%f %e %g) or a text (%s).
+using ViewArgument = std::variant<long long, double, std::string>;
+
+// Formats a text as printf does when every conversion takes the type of its argument, in
+// order, and the counts agree; a "%f" double is written with its thousands grouped, by a
+// comma in English and a space in French, as the fields show amounts. Any other text is
+// given back as it is, so a text never reads an argument that was not passed.
+std::string FormatViewMessage(const std::string& text, const std::vector<ViewArgument>& arguments,
+                              bool french = false);
+// Text id formatted with the arguments in the loaded library's language.
+std::string ViewMessage(UINT id, const std::vector<ViewArgument>& arguments = {});
+
+// The label of a form control: the text of the static control just before it in the
+// loaded library's dialog template, without its colon; fallback when there is none.
+std::string ViewLabel(int dialogId, int controlId, const char* fallback);
 
 // Dialog 103, the rates form.
 enum : int {
@@ -109,6 +129,6 @@ inline constexpr int kCustomConceptEntries = 6;
 inline constexpr int kProductTypeCount = 5;
 inline constexpr int kDBTypeCount = 4;
 inline constexpr int kPolicyTypeCount = 4;
-const char* ProductTypeText(int index);
-const char* PolicyTypeText(int index);
-const char* DBTypeText(int index);
+std::string ProductTypeText(int index);
+std::string PolicyTypeText(int index);
+std::string DBTypeText(int index);

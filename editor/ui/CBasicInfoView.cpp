@@ -34,8 +34,8 @@ CBasicInfoView::CBasicInfoView(CInternalBridgeInfo& data, EditorViewContext cont
   // The third frame: what is shown only.
   m_formatCode = Make<CSpinByteEdit>(IDC_FORMAT_CODE, 20, 378, 50, "Format code");
   m_libraryPath = Make<CBoundTextEdit>(IDC_LIBRARY_PATH, 100, 378, 430, "Withdrawal library");
-  for (int k = 0; k < kProductTypeCount; ++k) m_productType->addItem(ProductTypeText(k));
-  for (int k = 0; k < kDBTypeCount; ++k) m_dbType->addItem(DBTypeText(k));
+  for (int k = 0; k < kProductTypeCount; ++k) m_productType->addItem(FormText(ProductTypeText(k)));
+  for (int k = 0; k < kDBTypeCount; ++k) m_dbType->addItem(FormText(DBTypeText(k)));
   for (CBoundTextEdit* name : {m_productName, m_clientName, m_agentName})
     name->setMaxLength(CBridgeCaseData::kNameField - 1);
   m_libraryPath->setMaxLength(CBridgeCaseData::kPathField - 1);
@@ -43,7 +43,7 @@ CBasicInfoView::CBasicInfoView(CInternalBridgeInfo& data, EditorViewContext cont
 
 template <typename T>
 T* CBasicInfoView::Make(int id, int x, int y, int width, const char* label) {
-  auto* caption = new QLabel(QString::fromLatin1(label), this);
+  auto* caption = new QLabel(FormLabel(IDD_BASIC_INFO, id, label), this);
   caption->setGeometry(U(x), U(y), U(width + 40), U(10));
   auto* control = new T(this);
   control->setGeometry(U(x), U(y + 10), U(width), U(15));
@@ -117,8 +117,8 @@ void CBasicInfoView::OnNotify(int id, UINT code) {
 
 void CBasicInfoView::OnAgeChanged() {
   AgeCascade cut = ApplyAgeCascade(Data());
-  if (cut.yearsCut) CommitGuard::Refuse(ViewText(IDS_YEARS_CUT));
-  if (cut.premiumYearsCut) CommitGuard::Refuse(ViewText(IDS_PREMIUM_YEARS_CUT));
+  if (cut.yearsCut) CommitGuard::Refuse(ViewMessage(IDS_YEARS_CUT));
+  if (cut.premiumYearsCut) CommitGuard::Refuse(ViewMessage(IDS_PREMIUM_YEARS_CUT));
   if (m_links.refreshColumns) m_links.refreshColumns();
   if (cut.yearsCut && m_links.columnYearsChanged) m_links.columnYearsChanged();
   OnInsuredDataChanged();

@@ -43,18 +43,18 @@ void CColumnsGrid::InitStyles() {
   m_absent = BaseStyle();
   m_absent.kind = CellKind::kReadOnly;
   m_absent.readOnly = true;
-  m_absent.toolTip = ViewText(IDS_COLUMN_ABSENT_TIP);
+  m_absent.toolTip = FormText(IDS_COLUMN_ABSENT_TIP).toStdString();
 }
 
 QString CColumnsGrid::HeaderText(int column) const {
-  return ViewText(static_cast<UINT>(IDS_COLUMN_HEADER_0 + column));
+  return FormText(static_cast<UINT>(IDS_COLUMN_HEADER_0 + column));
 }
 
 QColor CColumnsGrid::HeaderColour(int column) const { return ColumnPresent(m_data, column) ? Qt::black : Qt::red; }
 
 QString CColumnsGrid::HeaderTip(int column) const {
-  if (!ColumnPresent(m_data, column)) return ViewText(IDS_COLUMN_ABSENT_TIP);
-  return ViewText(column < kFirstOptionalColumn ? IDS_COLUMN_REQUIRED_TIP : IDS_COLUMN_OPTIONAL_TIP);
+  if (!ColumnPresent(m_data, column)) return FormText(IDS_COLUMN_ABSENT_TIP);
+  return FormText(column < kFirstOptionalColumn ? IDS_COLUMN_REQUIRED_TIP : IDS_COLUMN_OPTIONAL_TIP);
 }
 
 CColumnsView::CColumnsView(CInternalBridgeInfo& data, EditorViewContext context, QWidget* parent)
@@ -62,7 +62,7 @@ CColumnsView::CColumnsView(CInternalBridgeInfo& data, EditorViewContext context,
   resize(900, 613);
   auto notify = [this](int id, UINT code) { OnNotify(id, code); };
   auto place = [this, &notify](auto* control, int id, int x, const char* label) {
-    auto* caption = new QLabel(label, this);
+    auto* caption = new QLabel(FormLabel(IDD_COLUMNS, id, label), this);
     caption->setGeometry(x, 80, 200, 18);
     control->setGeometry(x, 100, 90, 24);
     control->SetControlId(id);
@@ -144,7 +144,7 @@ void CColumnsView::OnPremiumYearsChanged() {
   if (int year = WithdrawalInDepositYears(Data())) {
     Data().m_nPremiumYears = m_acceptedPremiumYears;
     m_premiumYears->Bind(CASE_FIELD(Data(), m_nPremiumYears), 1, MaximumPremiumYears(Data()));
-    CommitGuard::Refuse(FormatViewText(ViewText(IDS_WITHDRAWAL_IN_DEPOSIT), std::to_string(year)), [this] {
+    CommitGuard::Refuse(ViewMessage(IDS_WITHDRAWAL_IN_DEPOSIT, {static_cast<long long>(year)}), [this] {
       m_premiumYears->setFocus(Qt::OtherFocusReason);
       m_premiumYears->selectAll();
     });
@@ -158,7 +158,7 @@ void CColumnsView::OnHeaderClicked(int column) {
   if (!ToggleColumn(Data(), column)) return;
   if (int year = WithdrawalInDepositYears(Data())) {
     ToggleColumn(Data(), column);
-    CommitGuard::Refuse(FormatViewText(ViewText(IDS_WITHDRAWAL_IN_DEPOSIT), std::to_string(year)));
+    CommitGuard::Refuse(ViewMessage(IDS_WITHDRAWAL_IN_DEPOSIT, {static_cast<long long>(year)}));
     return;
   }
   m_mask->Bind(CASE_FIELD(Data(), m_dwColumnMask), CBridgeCaseData::kRequiredColumns, 4095, MaskMode::kRequiredBits);

@@ -14,7 +14,7 @@ CConceptMaskView::CConceptMaskView(CInternalBridgeInfo& data, EditorViewContext 
       m_firstText(firstText),
       m_entries(entries) {
   resize(787, 613);
-  auto* label = new QLabel("Disallowed concepts", this);
+  auto* label = new QLabel(FormLabel(IDD_DISALLOWED_CONCEPTS, IDC_CONCEPT_LIST, "Disallowed concepts"), this);
   label->setGeometry(28, 80, 300, 18);
   m_mask = new CMaskEdit(this);
   m_mask->setGeometry(28, 100, 160, 24);
@@ -42,7 +42,7 @@ CConceptMaskView::CConceptMaskView(CInternalBridgeInfo& data, EditorViewContext 
 
 void CConceptMaskView::SetUpOnce() {
   for (int entry = 0; entry < m_entries; ++entry)
-    m_list->addItem(QString::fromLatin1(ViewText(m_firstText + static_cast<UINT>(entry))));
+    m_list->addItem(FormText(m_firstText + static_cast<UINT>(entry)));
 }
 
 void CConceptMaskView::Rebind() {

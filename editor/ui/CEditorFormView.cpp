@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "editor/core/ViewTexts.h"
 #include "editor/ui/CBridgeGrid.h"
+#include "platform/Cp1252.h"
 
 QSize CEditorFormView::s_designSize;
 
@@ -47,6 +49,12 @@ void CEditorFormView::RememberFocus() {
 
 void CEditorFormView::RestoreFocus() {
   if (m_focus != nullptr && isAncestorOf(m_focus)) m_focus->setFocus(Qt::OtherFocusReason);
+}
+
+QString FormText(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+QString FormText(UINT id) { return FormText(ViewText(id)); }
+QString FormLabel(int dialogId, int controlId, const char* fallback) {
+  return FormText(ViewLabel(dialogId, controlId, fallback));
 }
 
 void CEditorFormView::SetHelpId(QWidget* control, DWORD id) { control->setProperty("editorHelpId", id); }

@@ -9,6 +9,12 @@
 #include "app/casedata/CInternalBridgeInfo.h"
 #include "platform/WinTypes.h"
 
+// A text of the language library (Windows-1252) as the widgets take it.
+QString FormText(const std::string& text);
+QString FormText(UINT id);
+// A control's label from the library's dialog template, or the fallback.
+QString FormLabel(int dialogId, int controlId, const char* fallback);
+
 // What the creator of a view (the main frame) hands it.
 struct EditorViewContext {
   std::function<void(bool)> setModified;  // the document's modified flag

@@ -41,7 +41,7 @@ void CInsuredsGrid::InitStyles() {
 int CInsuredsGrid::ColumnCount() const { return kInsuredColumns; }
 
 QString CInsuredsGrid::HeaderText(int column) const {
-  return ViewText(static_cast<UINT>(IDS_INSURED_NAME + column));
+  return FormText(static_cast<UINT>(IDS_INSURED_NAME + column));
 }
 
 CInsuredsView::CInsuredsView(CInternalBridgeInfo& data, EditorViewContext context, QWidget* parent)
@@ -52,14 +52,14 @@ CInsuredsView::CInsuredsView(CInternalBridgeInfo& data, EditorViewContext contex
     if (id == IDC_INSURED_COUNT) OnInsuredCountChanged();
     else if (id == IDC_POLICY_TYPE) OnPolicyTypeChanged();
   };
-  auto* policyLabel = new QLabel("Policy type", this);
+  auto* policyLabel = new QLabel(FormLabel(IDD_INSUREDS, IDC_POLICY_TYPE, "Policy type"), this);
   policyLabel->setGeometry(28, 90, 200, 18);
   m_policyType = new CBoundComboBox(this);
   m_policyType->setGeometry(28, 110, 240, 24);
   m_policyType->SetControlId(IDC_POLICY_TYPE);
   m_policyType->SetNotify(notify);
-  for (int k = 0; k < kPolicyTypeCount; ++k) m_policyType->addItem(PolicyTypeText(k));
-  auto* countLabel = new QLabel("Number of insureds", this);
+  for (int k = 0; k < kPolicyTypeCount; ++k) m_policyType->addItem(FormText(PolicyTypeText(k)));
+  auto* countLabel = new QLabel(FormLabel(IDD_INSUREDS, IDC_INSURED_COUNT, "Number of insureds"), this);
   countLabel->setGeometry(300, 90, 200, 18);
   m_count = new CSpinByteEdit(this);
   m_count->setGeometry(300, 110, 70, 24);

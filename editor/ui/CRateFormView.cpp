@@ -36,13 +36,13 @@ void CRatesGrid::InitStyles() {
 int CRatesGrid::ColumnCount() const { return kRateColumns; }
 
 QString CRatesGrid::HeaderText(int column) const {
-  return ViewText(column == 0 ? IDS_RATE_HEADER : IDS_START_YEAR_HEADER);
+  return FormText(column == 0 ? IDS_RATE_HEADER : IDS_START_YEAR_HEADER);
 }
 
 CRateFormView::CRateFormView(CInternalBridgeInfo& data, EditorViewContext context, QWidget* parent)
     : CEditorFormView(data, std::move(context), parent) {
   resize(787, 613);
-  auto* label = new QLabel("Number of interest-rate bands", this);
+  auto* label = new QLabel(FormLabel(IDD_RATES, IDC_BAND_COUNT, "Number of interest-rate bands"), this);
   label->setGeometry(28, 90, 260, 18);
   m_count = new CSpinByteEdit(this);
   m_count->setGeometry(28, 110, 70, 24);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/core/ViewTexts.h"
+#include "tests/editor/core/EditorLanguageLibrary.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -15,8 +16,8 @@ struct AmountCase {
   UINT message;  // 0 when taken or unchanged
 };
 
-std::string Expected(UINT id, const std::string& a = {}, const std::string& b = {}) {
-  return id == 0 ? std::string() : FormatViewText(ViewText(id), a, b);
+std::string Expected(UINT id, const std::vector<ViewArgument>& arguments = {}) {
+  return id == 0 ? std::string() : ViewMessage(id, arguments);
 }
 
 TEST(BoundValueRulesTest, CurrencyCommitsByItsBounds) {
@@ -41,7 +42,7 @@ TEST(BoundValueRulesTest, CurrencyCommitsByItsBounds) {
       EXPECT_DOUBLE_EQ(r.value, c.value);
     }
     if (c.message == IDS_AMOUNT_RANGE)
-      EXPECT_EQ(r.message, Expected(c.message, "$0.00", "$99,999,999.99"));
+      EXPECT_EQ(r.message, "Please enter an amount from $0.00 to $99,999,999.99.");
     else
       EXPECT_EQ(r.message, Expected(c.message));
   }
@@ -63,9 +64,10 @@ TEST(BoundValueRulesTest, PercentCommitsAFractionAndNamesItsBoundsTimes100) {
     if (c.kind == CommitKind::kTaken) {
       EXPECT_DOUBLE_EQ(r.value, c.value);
     }
-    EXPECT_EQ(r.message, c.message == IDS_PERCENT_RANGE ? Expected(c.message, "1", "99") : Expected(c.message));
+    EXPECT_EQ(r.message, c.message == IDS_PERCENT_RANGE ? std::string("Please enter a rate from 1.000% to 99.000%.")
+                                                   : Expected(c.message));
   }
-  EXPECT_EQ(CommitPercent("31", 0.06, 0, 0.30).message, "Please enter a rate from 0% to 30%.");
+  EXPECT_EQ(CommitPercent("31", 0.06, 0, 0.30).message, "Please enter a rate from 0.000% to 30.000%.");
 }
 
 TEST(BoundValueRulesTest, SpinByteComparesTheNumberAsTyped) {
@@ -92,10 +94,12 @@ TEST(BoundValueRulesTest, SpinByteComparesTheNumberAsTyped) {
     CommitResult<BYTE> r = CommitSpinByte(c.text, c.field, 0, 99);
     EXPECT_EQ(r.kind, c.kind);
     EXPECT_EQ(r.value, c.kind == CommitKind::kRefused ? 0 : c.value);
-    EXPECT_EQ(r.message, c.message == IDS_SPIN_RANGE ? Expected(c.message, "0", "99") : Expected(c.message));
+    EXPECT_EQ(r.message, c.message == IDS_SPIN_RANGE ? "Please enter a whole number from 0 to 99." : Expected(c.message));
   }
-  // The binding's own message replaces the id and takes the same values.
-  EXPECT_EQ(CommitSpinByte("1", 3, 2, 5, "From %1 to %2 lives.").message, "From 2 to 5 lives.");
+  // The binding's own message replaces the id and takes the same values; one whose
+  // conversions do not fit them is shown as it is.
+  EXPECT_EQ(CommitSpinByte("1", 3, 2, 5, "From %d to %d lives.").message, "From 2 to 5 lives.");
+  EXPECT_EQ(CommitSpinByte("1", 3, 2, 5, "From %s to %d lives.").message, "From %s to %d lives.");
 }
 
 TEST(BoundValueRulesTest, TextDropsTrailingBlanksAndKeepsARequiredFieldFilled) {
@@ -134,11 +138,11 @@ TEST(BoundValueRulesTest, MaskTakesItsRangeOrItsRequiredBits) {
     std::string message;
   };
   const Case cases[] = {
-      {"126", 127, 4095, MaskMode::kRequiredBits, CommitKind::kRefused, Expected(IDS_MASK_REQUIRED_BITS, "127")},
-      {"4096", 127, 4095, MaskMode::kRequiredBits, CommitKind::kRefused, Expected(IDS_MASK_MAXIMUM, "4095")},
+      {"126", 127, 4095, MaskMode::kRequiredBits, CommitKind::kRefused, "The mask must contain the required bits 127."},
+      {"4096", 127, 4095, MaskMode::kRequiredBits, CommitKind::kRefused, "The mask cannot be greater than 4095."},
       {"127", 127, 4095, MaskMode::kRequiredBits, CommitKind::kTaken, ""},
       {"4095", 127, 4095, MaskMode::kRequiredBits, CommitKind::kTaken, ""},
-      {"64", 0, 63, MaskMode::kRange, CommitKind::kRefused, Expected(IDS_MASK_RANGE, "0", "63")},
+      {"64", 0, 63, MaskMode::kRange, CommitKind::kRefused, Expected(IDS_MASK_RANGE, {0LL, 63LL})},
       {"3", 0, 63, MaskMode::kRange, CommitKind::kTaken, ""},
       {"4294967295", 0, 0, MaskMode::kRange, CommitKind::kTaken, ""},  // no limits
       {"4294967296", 0, 0, MaskMode::kRange, CommitKind::kRefused, Expected(IDS_EDIT_NOT_A_NUMBER)},
@@ -194,4 +198,27 @@ TEST(BoundValueRulesTest, TheGuardIsUpOnlyWhileAMessageShowsAndItsControlRefocus
   EXPECT_EQ(probe.boxes[0].text, "Refused");
 }
 
+}  // namespace
+
+namespace {
+// The French library's fields and messages group the thousands of an amount by a space
+// and put the dollar sign after it, as the system's other French forms do.
+TEST(BoundValueRulesTest, FrenchAmountsAreGroupedByASpaceWithTheDollarSignAfter) {
+  EditorLanguageLibrary french("SNWFrench");
+  EXPECT_EQ(FormatCurrencyField(1234567.5), "1 234 567.50$");
+  EXPECT_EQ(CommitCurrency("100000000", 5, 0, 99999999.99).message,
+            "Entrez un montant de 0.00$ \xE0 99 999 999.99$.");
+  EXPECT_EQ(CommitPercent("0.5", 0.5, 0.01, 0.99).message, "Entrez un taux de 1.000 % \xE0 99.000 %.");
+  EXPECT_EQ(CommitMask("64", 5, 0, 63, MaskMode::kRange).message, "Entrez un nombre de 0 \xE0 63.");
+  CommitResult<double> typed = CommitCurrency("1 234.50$", 5, 0, 0);
+  EXPECT_EQ(typed.kind, CommitKind::kTaken);
+  EXPECT_DOUBLE_EQ(typed.value, 1234.5);
+}
+
+TEST(BoundValueRulesTest, TheEnglishLibraryGroupsTheThousandsOfItsAmounts) {
+  EditorLanguageLibrary english("SNWEnglish");
+  EXPECT_EQ(CommitCurrency("100000000", 5, 0, 99999999.99).message, "Enter an amount from $0.00 to $99,999,999.99.");
+  EXPECT_EQ(CommitPercent("0.5", 0.5, 0.01, 0.99).message, "Enter a rate from 1.000% to 99.000%.");
+  EXPECT_EQ(FormatCurrencyField(1234567.5), "$1,234,567.50");
+}
 }  // namespace

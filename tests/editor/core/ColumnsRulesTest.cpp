@@ -91,7 +91,7 @@ TEST_F(ColumnsRulesTest, AWithdrawalBeforeTheLastPremiumYearIsRefused) {
   ASSERT_TRUE(ToggleColumn(data, 7));
   EXPECT_EQ(+data.m_dwColumnMask, 255u);
   EXPECT_FALSE(editor.StoreCell(4, 7, "2000", &message));
-  EXPECT_EQ(message, FormatViewText(ViewText(IDS_WITHDRAWAL_IN_DEPOSIT), "5"));
+  EXPECT_EQ(message, ViewMessage(IDS_WITHDRAWAL_IN_DEPOSIT, {5LL}));
   EXPECT_EQ(columns[7].GetAt(4), 0.0);
   EXPECT_TRUE(editor.StoreCell(9, 7, "2000", &message));  // in the last premium year
   // Now a premium after it would put the withdrawal inside the premium years.

@@ -51,11 +51,11 @@ TEST(InsuredsRulesTest, ACellIsRefusedWhereTheReaderWouldRefuseIt) {
   const Case cases[] = {
       {0, "Ann Insured  ", true, "Ann Insured", ""},
       {1, "99", true, "99", ""},
-      {1, "100", false, "40", FormatViewText(ViewText(IDS_SPIN_RANGE), "0", "99")},
+      {1, "100", false, "40", ViewMessage(IDS_SPIN_RANGE, {0LL, 99LL})},
       {1, "", false, "40", notANumber},
       {2, "0", true, "0", ""},
-      {2, "2", false, "1", FormatViewText(ViewText(IDS_SPIN_RANGE), "0", "1")},
-      {3, "7", false, "0", FormatViewText(ViewText(IDS_SPIN_RANGE), "0", "1")},
+      {2, "2", false, "1", ViewMessage(IDS_SPIN_RANGE, {0LL, 1LL})},
+      {3, "7", false, "0", ViewMessage(IDS_SPIN_RANGE, {0LL, 1LL})},
       {4, "$1,234.5", true, "1234.5", ""},
       {4, "lots", false, "200000", notANumber},
   };

@@ -25,9 +25,9 @@ TEST(RatesRulesTest, BandsKeepTheirOrderAndRatesTheirRange) {
     std::string message;
   };
   auto years = [](int lowest, int highest) {
-    return FormatViewText(ViewText(IDS_START_YEAR_RANGE), std::to_string(lowest), std::to_string(highest));
+    return ViewMessage(IDS_START_YEAR_RANGE, {static_cast<long long>(lowest), static_cast<long long>(highest)});
   };
-  const std::string rates = FormatViewText(ViewText(IDS_RATE_RANGE), "1", "30");
+  const std::string rates = "Please enter an interest rate from 1% to 30%.";
   const Case cases[] = {
       {2, 1, "5", false, "10", years(6, 99)},
       {2, 1, "7", true, "7", ""},

@@ -44,7 +44,7 @@ TEST_F(BoundControlsTest, ACurrencyEditRefusesOutOfRangeAndGivesTheFocusBackSele
   QTest::keyClicks(face, "-1");
   QTest::keyClick(face, Qt::Key_Tab);
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, FormatViewText(ViewText(IDS_AMOUNT_RANGE), "$0.00", "$99,999,999.99"));
+  EXPECT_EQ(boxes.boxes[0].text, ViewMessage(IDS_AMOUNT_RANGE, {0.00, 99999999.99}));
   EXPECT_EQ(+data->m_dFaceAmount, 100000.0);
   EXPECT_TRUE(face->hasFocus());
   EXPECT_EQ(face->selectedText(), "-1");
@@ -77,7 +77,7 @@ TEST_F(BoundControlsTest, ASpinByteEditRefusesByTheTypedNumberAndKeepsEnterToIts
     QTest::keyClicks(age, typed);
     QTest::keyClick(age, Qt::Key_Return);
     ASSERT_FALSE(boxes.boxes.empty());
-    EXPECT_EQ(boxes.boxes.back().text, FormatViewText(ViewText(IDS_SPIN_RANGE), "0", "99"));
+    EXPECT_EQ(boxes.boxes.back().text, ViewMessage(IDS_SPIN_RANGE, {0LL, 99LL}));
     EXPECT_EQ(+data->m_nAge, 40);
   }
   EXPECT_EQ(boxes.boxes.size(), 2u);
@@ -132,7 +132,7 @@ TEST_F(BoundControlsTest, AFieldTheFocusPassesThroughIsNotRewritten) {
   QTest::keyClicks(tax, "0.5");
   age->setFocus();
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, FormatViewText(ViewText(IDS_PERCENT_RANGE), "1", "99"));
+  EXPECT_EQ(boxes.boxes[0].text, ViewMessage(IDS_PERCENT_RANGE, {1.0, 99.0}));
 }
 
 // Records the boxes; should one refusal call up another for ever, it ends the round
@@ -174,7 +174,7 @@ TEST_F(BoundControlsTest, TextMaskAndComboEditsWriteTheirFields) {
   auto* client = Add<CBoundTextEdit>(IDC_CLIENT_NAME, 10);
   auto* mask = Add<CMaskEdit>(1005, 40);
   auto* product = Add<CBoundComboBox>(IDC_PRODUCT_TYPE, 70);
-  for (int k = 0; k < kProductTypeCount; ++k) product->addItem(ProductTypeText(k));
+  for (int k = 0; k < kProductTypeCount; ++k) product->addItem(QString::fromStdString(ProductTypeText(k)));
   client->Bind(&data->m_strClientName, true);
   mask->Bind(CASE_FIELD(*data, m_dwColumnMask), 127, 4095, MaskMode::kRequiredBits);
   product->Bind(CASE_FIELD(*data, m_nProductType));
@@ -201,7 +201,7 @@ TEST_F(BoundControlsTest, TextMaskAndComboEditsWriteTheirFields) {
   QTest::keyClicks(mask, "4096");
   QTest::keyClick(mask, Qt::Key_Return);
   ASSERT_EQ(boxes.boxes.size(), 2u);
-  EXPECT_EQ(boxes.boxes[1].text, FormatViewText(ViewText(IDS_MASK_MAXIMUM), "4095"));
+  EXPECT_EQ(boxes.boxes[1].text, ViewMessage(IDS_MASK_MAXIMUM, {4095LL}));
   mask->selectAll();
   QTest::keyClicks(mask, "255");
   QTest::keyClick(mask, Qt::Key_Return);

@@ -1,11 +1,15 @@
 #include "editor/ui/CBasicInfoView.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
 #include <QImage>
 #include <QPainter>
 
 #include "editor/core/BasicInfoRules.h"
 #include "editor/core/ViewTexts.h"
+#include "tests/editor/core/EditorLanguageLibrary.h"
 #include "tests/editor/ui/EditorUiFixture.h"
 
 namespace {
@@ -89,7 +93,7 @@ TEST_F(CBasicInfoViewTest, TheAgeCutsTheColumnsYearsWithAMessageForEach) {
   // An age beyond 99 never reaches the case.
   boxes.boxes.clear();
   TypeInto(IDC_AGE, "100");
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{FormatViewText(ViewText(IDS_SPIN_RANGE), "0", "99")});
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{ViewMessage(IDS_SPIN_RANGE, {0LL, 99LL})});
   EXPECT_EQ(+data->m_nAge, 60);
 }
 
@@ -115,18 +119,18 @@ TEST_F(CBasicInfoViewTest, ATermProductTakesALevelDeathBenefitAndLocksItsCombo) 
 TEST_F(CBasicInfoViewTest, RatesAndAmountsKeepToTheirBounds) {
   TypeInto(IDC_TAX_RATE, "0.5");
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, FormatViewText(ViewText(IDS_PERCENT_RANGE), "1", "99"));
+  EXPECT_EQ(boxes.boxes[0].text, ViewMessage(IDS_PERCENT_RANGE, {1.0, 99.0}));
   EXPECT_EQ(+data->m_dTaxRate, 0.5);
   for (auto [typed, value] : {std::pair{"1", 0.01}, std::pair{"99%", 0.99}}) {
     TypeInto(IDC_TAX_RATE, typed);
     EXPECT_DOUBLE_EQ(+data->m_dTaxRate, value);
   }
   TypeInto(IDC_CASE_RATE, "30.001");
-  EXPECT_EQ(boxes.boxes.back().text, FormatViewText(ViewText(IDS_PERCENT_RANGE), "0", "30"));
+  EXPECT_EQ(boxes.boxes.back().text, ViewMessage(IDS_PERCENT_RANGE, {0.0, 30.0}));
   TypeInto(IDC_CASE_RATE, "30");
   EXPECT_DOUBLE_EQ(+data->m_dCaseRate, 0.30);
   TypeInto(IDC_CASE_AMOUNT, "100000000");
-  EXPECT_EQ(boxes.boxes.back().text, FormatViewText(ViewText(IDS_AMOUNT_RANGE), "$0.00", "$99,999,999.99"));
+  EXPECT_EQ(boxes.boxes.back().text, ViewMessage(IDS_AMOUNT_RANGE, {0.00, 99999999.99}));
   TypeInto(IDC_CASE_AMOUNT, "99999999.99");
   EXPECT_EQ(+data->m_dCaseAmount, 99999999.99);
   TypeInto(IDC_PRODUCT_NAME, "   ");
@@ -183,6 +187,36 @@ TEST_F(CBasicInfoViewTest, TheViewFollowsTheDocumentAndKeepsItsFocusAndHelp) {
   EXPECT_EQ(View()->HelpIdAt(At(IDC_FACE_AMOUNT)->geometry().center()), 0x806503F4u);
   EXPECT_EQ(View()->HelpIdAt(QPoint(1, 1)), 0u);
   Grab(View(), "basic-info");
+}
+
+TEST_F(CBasicInfoViewTest, InFrenchTheFormShowsFrenchLabelsChoicesAmountsAndMessages) {
+  EditorLanguageLibrary french("SNWFrench");
+  window.reset();
+  SetUp();
+  const std::vector<std::string> labels = Labels(View());
+  for (const char* label : {"Nom du produit", "Capital assuré", "Type de produit", "Prestation de décès",
+                            "Taux d'imposition", "Exonérée", "Bibliothèque de retraits"})
+    EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end()) << label;
+  auto* product = static_cast<QComboBox*>(At(IDC_PRODUCT_TYPE));
+  EXPECT_EQ(product->itemText(0).toStdString(), "Assurance vie universelle");
+  EXPECT_EQ(static_cast<QComboBox*>(At(IDC_DB_TYPE))->itemText(0).toStdString(), "Uniforme");
+  const std::string gender = static_cast<QAbstractSpinBox*>(At(IDC_GENDER))->text().toStdString();
+  EXPECT_TRUE(gender == "Homme" || gender == "Femme") << gender;
+  const QString exempt = static_cast<QAbstractSpinBox*>(At(IDC_EXEMPT))->text();
+  EXPECT_TRUE(exempt == QString::fromUtf8("Exonérée") || exempt == QString::fromUtf8("Non exonérée"));
+  TypeInto(IDC_FACE_AMOUNT, "1 234 567.50$");
+  EXPECT_DOUBLE_EQ(+data->m_dFaceAmount, 1234567.5);
+  EXPECT_EQ(static_cast<QLineEdit*>(At(IDC_FACE_AMOUNT))->text().toStdString(), "1 234 567.50$");
+  TypeInto(IDC_TAX_RATE, "0.5");
+  EXPECT_EQ(boxes.boxes.back().text, "Entrez un taux de 1.000 % \xE0 99.000 %.");
+  TypeInto(IDC_TAX_RATE, "1");
+  TypeInto(IDC_PRODUCT_NAME, "   ");
+  EXPECT_EQ(boxes.boxes.back().text, "Ce champ ne peut pas rester vide.");
+  TypeInto(IDC_PRODUCT_NAME, "Produit");
+  TypeInto(IDC_CASE_AMOUNT, "100000000");
+  EXPECT_EQ(boxes.boxes.back().text, "Entrez un montant de 0.00$ \xE0 99 999 999.99$.");
+  EXPECT_EQ(boxes.boxes.size(), 3u);
+  Grab(View(), "basic-info-french");
 }
 
 }  // namespace

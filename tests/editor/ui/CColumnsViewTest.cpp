@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 
 #include "editor/core/ViewTexts.h"
+#include "tests/editor/core/EditorLanguageLibrary.h"
 #include "tests/editor/ui/EditorUiFixture.h"
 
 namespace {
@@ -100,7 +101,7 @@ TEST_F(CColumnsViewTest, TheYearsAddRowsOfZerosAndFollowTheAge) {
   View()->RefreshYearRanges();
   TypeSpin(View()->Years(), "61");
   ASSERT_FALSE(boxes.boxes.empty());
-  EXPECT_EQ(boxes.boxes.back().text, FormatViewText(ViewText(IDS_SPIN_RANGE), "1", "60"));
+  EXPECT_EQ(boxes.boxes.back().text, ViewMessage(IDS_SPIN_RANGE, {1LL, 60LL}));
   // A loaded case of 80 years shows them all.
   data->m_nAge = 20;
   data->m_nYears = 80;
@@ -110,7 +111,7 @@ TEST_F(CColumnsViewTest, TheYearsAddRowsOfZerosAndFollowTheAge) {
   EXPECT_EQ(Shown(79, 1), "$4,242.00");
   // The premiums never outlast the years.
   TypeSpin(View()->PremiumYears(), "81");
-  EXPECT_EQ(boxes.boxes.back().text, FormatViewText(ViewText(IDS_SPIN_RANGE), "1", "80"));
+  EXPECT_EQ(boxes.boxes.back().text, ViewMessage(IDS_SPIN_RANGE, {1LL, 80LL}));
 }
 
 TEST_F(CColumnsViewTest, ThePremiumYearsFollowThePremiumsTyped) {
@@ -156,15 +157,32 @@ TEST_F(CColumnsViewTest, AWithdrawalInAPremiumYearIsRefusedWhereItIsTyped) {
   ClickHeader(7);
   TypeCell(4, 7, "2500");
   ASSERT_FALSE(boxes.boxes.empty());
-  EXPECT_EQ(boxes.boxes.back().text, FormatViewText(ViewText(IDS_WITHDRAWAL_IN_DEPOSIT), "5"));
+  EXPECT_EQ(boxes.boxes.back().text, ViewMessage(IDS_WITHDRAWAL_IN_DEPOSIT, {5LL}));
   EXPECT_EQ(data->GetScheduleValue(7, 4), 0.0);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   TypeCell(12, 7, "2500");
   EXPECT_EQ(data->GetScheduleValue(7, 12), 2500.0);
   TypeSpin(View()->PremiumYears(), "20");
-  EXPECT_EQ(boxes.boxes.back().text, FormatViewText(ViewText(IDS_WITHDRAWAL_IN_DEPOSIT), "13"));
+  EXPECT_EQ(boxes.boxes.back().text, ViewMessage(IDS_WITHDRAWAL_IN_DEPOSIT, {13LL}));
   EXPECT_EQ(+data->m_nPremiumYears, 10);
   EXPECT_EQ(View()->PremiumYears()->text(), "10");
+}
+
+TEST_F(CColumnsViewTest, InFrenchTheFormShowsFrenchLabelsHeadersTipsAndMessages) {
+  EditorLanguageLibrary french("SNWFrench");
+  window.reset();
+  SetUp();
+  EXPECT_EQ(Labels(View()),
+            (std::vector<std::string>{"Années de projection", "Années de prime", "Masque de colonnes"}));
+  const std::vector<std::string> headers = Headers(Model());
+  ASSERT_EQ(headers.size(), 12u);
+  EXPECT_EQ(headers[0], "Prime");
+  EXPECT_EQ(headers[7], "Retrait");
+  EXPECT_EQ(Model()->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString(),
+            "Cette colonne doit figurer dans tout fichier de liaison.");
+  TypeSpin(View()->Years(), "61");
+  EXPECT_EQ(boxes.boxes.back().text, "Entrez un nombre de 1 \xE0 60.");
+  Grab(View(), "columns-french");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "editor/ui/CDisallowedConceptsView.h"
 
 #include "editor/core/ViewTexts.h"
+#include "tests/editor/core/EditorLanguageLibrary.h"
 #include "tests/editor/ui/EditorUiFixture.h"
 
 namespace {
@@ -64,8 +65,21 @@ TEST_F(CDisallowedConceptsViewTest, TheMaskTypedSelectsItsEntries) {
   QTest::keyClicks(view->Mask(), "64");
   QTest::keyClick(view->Mask(), Qt::Key_Return);
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, FormatViewText(ViewText(IDS_MASK_RANGE), "0", "63"));
+  EXPECT_EQ(boxes.boxes[0].text, ViewMessage(IDS_MASK_RANGE, {0LL, 63LL}));
   EXPECT_EQ(+data->m_dwConceptMask2, 3u);
+}
+
+TEST_F(CDisallowedConceptsViewTest, InFrenchTheListShowsFrenchConceptsAndMessages) {
+  EditorLanguageLibrary french("SNWFrench");
+  auto* view = Open(MakeDisallowedCustomConceptsView(*data, Context()));
+  EXPECT_EQ(Labels(view), (std::vector<std::string>{"Concepts non permis"}));
+  EXPECT_EQ(view->List()->item(0)->text().toStdString(), "Financement de la retraite - employé");
+  view->Mask()->setFocus();
+  view->Mask()->selectAll();
+  QTest::keyClicks(view->Mask(), "64");
+  QTest::keyClick(view->Mask(), Qt::Key_Return);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "Entrez un nombre de 0 \xE0 63.");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "editor/core/InsuredsRules.h"
 #include "editor/core/ViewTexts.h"
+#include "tests/editor/core/EditorLanguageLibrary.h"
 #include "tests/editor/ui/EditorUiFixture.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(CInsuredsViewTest, AJointPolicyAddsASecondInsuredWithTheContractsFace) {
   // The count now takes 2 to 5, with the policy's own message.
   TypeCount("1");
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, FormatViewText(ViewText(IDS_INSURED_COUNT_RANGE), "2", "5"));
+  EXPECT_EQ(boxes.boxes[0].text, ViewMessage(IDS_INSURED_COUNT_RANGE, {2LL, 5LL}));
   EXPECT_EQ(+data->m_nInsuredCount, 2);
 }
 
@@ -142,6 +143,22 @@ TEST_F(CInsuredsViewTest, ANameCellTakes35CharactersAndKeysGoStraightIntoTheReco
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(+data->m_Insureds[1].m_dFace, 75000.0);
   EXPECT_EQ(Model()->index(1, 4).data().toString(), "$75,000.00");
+}
+
+TEST_F(CInsuredsViewTest, InFrenchTheFormShowsFrenchLabelsHeadersChoicesAndMessages) {
+  EditorLanguageLibrary french("SNWFrench");
+  window.reset();
+  SetUp();
+  EXPECT_EQ(Labels(View()), (std::vector<std::string>{"Type de police", "Nombre d'assurés"}));
+  EXPECT_EQ(Headers(Model()), (std::vector<std::string>{"Nom", "Âge", "Sexe", "Catégorie", "Capital assuré"}));
+  EXPECT_EQ(View()->PolicyType()->itemText(0).toStdString(), "Une tête");
+  ChoosePolicy(kJointSecondToDie);
+  EXPECT_EQ(Model()->index(1, 2).data().toString(), "Homme");
+  EXPECT_EQ(Model()->index(1, 3).data().toString(), "Non-fumeur");
+  TypeCount("1");
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "Une police conjointe ou sur t\xEAtes multiples compte de 2 \xE0 5 assur\xE9s.");
+  Grab(View(), "insureds-french");
 }
 
 }  // namespace

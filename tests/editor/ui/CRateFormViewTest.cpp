@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "editor/core/ViewTexts.h"
+#include "tests/editor/core/EditorLanguageLibrary.h"
 #include "tests/editor/ui/EditorUiFixture.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(CRateFormViewTest, ANewCaseShowsOneBandAndNewBandsFollowIt) {
   EXPECT_EQ(Shown(2, 1), "2");
   EXPECT_TRUE(modified);
   TypeCount("6");
-  EXPECT_EQ(boxes.boxes.back().text, FormatViewText(ViewText(IDS_SPIN_RANGE), "1", "5"));
+  EXPECT_EQ(boxes.boxes.back().text, ViewMessage(IDS_SPIN_RANGE, {1LL, 5LL}));
   // Down to one band and up to two again: the second band starts afresh.
   TypeCell(1, 0, "8");
   TypeCount("1");
@@ -69,7 +70,7 @@ TEST_F(CRateFormViewTest, AStartYearOutOfOrderIsRefusedAndStaysInItsCell) {
   View()->OnUpdate();
   TypeCell(2, 1, "5");
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, FormatViewText(ViewText(IDS_START_YEAR_RANGE), "6", "99"));
+  EXPECT_EQ(boxes.boxes[0].text, ViewMessage(IDS_START_YEAR_RANGE, {6LL, 99LL}));
   EXPECT_EQ(+data->m_Bands[2].m_nFromYear, 10);
   // The edit stays in the cell with the refused number, selected.
   EXPECT_EQ(View()->Grid()->currentIndex(), Model()->index(2, 1));
@@ -82,7 +83,7 @@ TEST_F(CRateFormViewTest, AStartYearOutOfOrderIsRefusedAndStaysInItsCell) {
   EXPECT_EQ(+data->m_Bands[2].m_nFromYear, 7);
   // The band between may not pass the one after it.
   TypeCell(1, 1, "8");
-  EXPECT_EQ(boxes.boxes.back().text, FormatViewText(ViewText(IDS_START_YEAR_RANGE), "1", "6"));
+  EXPECT_EQ(boxes.boxes.back().text, ViewMessage(IDS_START_YEAR_RANGE, {1LL, 6LL}));
   EXPECT_EQ(+data->m_Bands[1].m_nFromYear, 5);
   Grab(View(), "rates");
 }
@@ -90,7 +91,7 @@ TEST_F(CRateFormViewTest, AStartYearOutOfOrderIsRefusedAndStaysInItsCell) {
 TEST_F(CRateFormViewTest, ARateIsTypedInPercentFrom1To30) {
   TypeCell(0, 0, "0.5");
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, FormatViewText(ViewText(IDS_RATE_RANGE), "1", "30"));
+  EXPECT_EQ(boxes.boxes[0].text, ViewMessage(IDS_RATE_RANGE));
   EXPECT_DOUBLE_EQ(+data->m_Bands[0].m_dRate, 0.06);
   auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   ASSERT_NE(edit, nullptr);
@@ -100,6 +101,21 @@ TEST_F(CRateFormViewTest, ARateIsTypedInPercentFrom1To30) {
   EXPECT_DOUBLE_EQ(+data->m_Bands[0].m_dRate, 0.30);
   EXPECT_EQ(Shown(0, 0), "30.000%");
   EXPECT_TRUE(modified);
+}
+
+TEST_F(CRateFormViewTest, InFrenchTheFormShowsFrenchLabelsHeadersAndMessages) {
+  EditorLanguageLibrary french("SNWFrench");
+  window.reset();
+  SetUp();
+  EXPECT_EQ(Labels(View()), (std::vector<std::string>{"Nombre de tranches de taux"}));
+  EXPECT_EQ(Headers(Model()), (std::vector<std::string>{"Taux", "Année de début"}));
+  EXPECT_EQ(Shown(0, 0), "6.000%");
+  TypeCell(0, 0, "0.5");
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes.back().text, "Le taux doit se situer entre 1 % et 30 %.");
+  TypeCount("6");
+  EXPECT_EQ(boxes.boxes.back().text, "Entrez un nombre de 1 \xE0 5.");
+  Grab(View(), "rates-french");
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/casedata/CInternalBridgeInfo.h"
@@ -51,6 +54,19 @@ class EditorUiTest : public ::testing::Test {
     const QString dir = QString(buildDir ? buildDir : ".") + "/test-artifacts/editor";
     QDir().mkpath(dir);
     EXPECT_TRUE(w->grab().save(dir + "/" + name + ".png"));
+  }
+
+  // The texts of a form's labels, in UTF-8.
+  static std::vector<std::string> Labels(const QWidget* form) {
+    std::vector<std::string> texts;
+    for (const QLabel* label : form->findChildren<QLabel*>()) texts.push_back(label->text().toStdString());
+    return texts;
+  }
+  static std::vector<std::string> Headers(const QAbstractItemModel* model) {
+    std::vector<std::string> texts;
+    for (int column = 0; column < model->columnCount(); ++column)
+      texts.push_back(model->headerData(column, Qt::Horizontal).toString().toStdString());
+    return texts;
   }
 
   NcpiProgramDirectory program;

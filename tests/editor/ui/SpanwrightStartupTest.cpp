@@ -148,7 +148,13 @@ TEST_F(SpanwrightStartTest, PlainStartShowsTheDefaultCaseInFourTabs) {
   if (const char* shots = std::getenv("SPANWRIGHT_SCREENSHOTS")) {
     for (const char* language : {"-English", "-French"}) {
       ASSERT_TRUE(Start({language}));
-      theSpanwrightApp.GetMainFrame()->grab().save(QString("%1/spanwright%2.png").arg(shots, language));
+      spanwright::CMainFrame* shown = theSpanwrightApp.GetMainFrame();
+      shown->grab().save(QString("%1/spanwright%2.png").arg(shots, language));
+      for (int tab = 0; tab < shown->TabWindow()->count(); ++tab) {
+        shown->TabWindow()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        shown->grab().save(QString("%1/tab%2%3.png").arg(shots).arg(tab).arg(language));
+      }
       theSpanwrightApp.GetSplash()->grab().save(QString("%1/splash%2.png").arg(shots, language));
       for (UINT id = IDD_SNW_BASICINFO; id <= IDD_SNW_COLUMNS; ++id) {
         HWND dialog = CreateDialogFromResource(AfxGetResourceHandle(), id, nullptr);
