@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "app/casedata/CInternalBridgeInfo.h"
 #include "app/casedata/InsurerEdition.h"
@@ -25,6 +26,7 @@
 #include "forms/stores/CStringTableFile.h"
 #include "forms/stores/InstalledData.h"
 #include "platform/LanguageQuestions.h"
+#include "platform/CheckedFormat.h"
 #include "platform/MessageBox.h"
 #include "platform/gdi/CDC.h"
 #include "platform/win/GdiHandles.h"
@@ -52,14 +54,6 @@ std::string AppText(int n) { return GetConceptViewHost().GetText("IDST_APP", n).
 
 // The argument kind a conversion letter reads: 'i' whole number, 'd' double, 's' text; 0
 // for a letter that is no conversion this formatter takes.
-char ConversionKind(char c) {
-  switch (c) {
-    case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'c': return 'i';
-    case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': return 'd';
-    case 's': return 's';
-    default: return 0;
-  }
-}
 
 // The field binders of the common fields the base sets.
 enum : int {
@@ -82,50 +76,14 @@ WORD LastAgeFor(int age, int years) { return static_cast<WORD>(std::min(100, age
 
 std::string FormatCheckedMessage(const char* text, const std::vector<MessageArgument>& arguments) {
   if (text == nullptr) return std::string();
-  std::string out;
-  std::size_t next = 0;
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (*p != '%') {
-      out += *p;
-      continue;
-    }
-    if (p[1] == '%') {
-      out += '%';
-      ++p;
-      continue;
-    }
-    // %[flags][width][.precision]conversion, digits only.
-    const char* q = p + 1;
-    while (*q != '\0' && std::strchr("-+ #0", *q) != nullptr) ++q;
-    while (*q >= '0' && *q <= '9') ++q;
-    if (*q == '.') {
-      ++q;
-      while (*q >= '0' && *q <= '9') ++q;
-    }
-    if (*q == 'l' && ConversionKind(q[1]) == 'i') ++q;  // %ld reads the same whole number here
-    const char kind = ConversionKind(*q);
-    if (kind == 0 || next >= arguments.size() || q - p > 16) return text;
-    const MessageArgument& a = arguments[next++];
-    std::string spec(p, static_cast<std::size_t>(q - p));
-    if (!spec.empty() && spec.back() == 'l') spec.pop_back();
-    spec += *q;
-    char buffer[512];
-    int n = -1;
-    if (kind == 'i' && std::holds_alternative<int>(a))
-      n = std::snprintf(buffer, sizeof buffer, spec.c_str(), std::get<int>(a));
-    else if (kind == 'd' && std::holds_alternative<double>(a))
-      n = std::snprintf(buffer, sizeof buffer, spec.c_str(), std::get<double>(a));
-    else if (kind == 's' && std::holds_alternative<std::string>(a))
-      n = std::snprintf(buffer, sizeof buffer, spec.c_str(), std::get<std::string>(a).c_str());
-    else
-      return text;
-    if (n < 0) return text;
-    out.append(buffer, static_cast<std::size_t>(std::min<int>(n, sizeof buffer - 1)));
-    p = q;
-  }
-  // Arguments the text does not take mean the text is not the one the caller expects.
-  if (next != arguments.size()) return text;
-  return out;
+  std::vector<FormatArgument> checked;
+  for (const MessageArgument& a : arguments)
+    std::visit([&checked](const auto& value) {
+      using T = std::decay_t<decltype(value)>;
+      if constexpr (std::is_same_v<T, int>) checked.emplace_back(static_cast<long long>(value));
+      else checked.emplace_back(value);
+    }, a);
+  return FormatChecked(text, checked);
 }
 
 void ShowErrorMessage(int n) {

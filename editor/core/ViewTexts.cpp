@@ -1,5 +1,7 @@
 #include "editor/core/ViewTexts.h"
 
+#include "platform/CheckedFormat.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -117,14 +119,6 @@ const char* TableText(UINT id) {
   return "";
 }
 
-// 'i' whole numbers, 'd' doubles, 's' texts, 0 for a conversion the views never pass.
-char ConversionKind(char c) {
-  if (std::strchr("diuxX", c) != nullptr) return 'i';
-  if (std::strchr("feEgG", c) != nullptr) return 'd';
-  if (c == 's') return 's';
-  return 0;
-}
-
 // A fixed-point number with its thousands grouped as the interface language groups them
 // (the decimal point stays, as in the amounts of the fields and the reports).
 std::string GroupedFixed(const std::string& printed, bool french) {
@@ -151,53 +145,7 @@ bool ViewTextsFrench() {
 }
 
 std::string FormatViewMessage(const std::string& text, const std::vector<ViewArgument>& arguments, bool french) {
-  std::string out;
-  std::size_t next = 0;
-  const char* const whole = text.c_str();
-  const char* const stop = whole + text.size();
-  for (const char* p = whole; p < stop; ++p) {
-    if (*p != '%') {
-      out += *p;
-      continue;
-    }
-    if (p[1] == '%') {
-      out += '%';
-      ++p;
-      continue;
-    }
-    // %[flags][width][.precision][l]conversion, digits only.
-    const char* q = p + 1;
-    while (*q != '\0' && std::strchr("-+ #0", *q) != nullptr) ++q;
-    while (*q >= '0' && *q <= '9') ++q;
-    if (*q == '.') {
-      ++q;
-      while (*q >= '0' && *q <= '9') ++q;
-    }
-    while (*q == 'l' && ConversionKind(q[1]) == 'i') ++q;
-    const char kind = ConversionKind(*q);
-    if (kind == 0 || next >= arguments.size() || q - p > 16) return text;
-    const ViewArgument& a = arguments[next++];
-    std::string spec(p, static_cast<std::size_t>(q - p));
-    while (!spec.empty() && spec.back() == 'l') spec.pop_back();
-    char buffer[512];
-    int n = -1;
-    if (kind == 'i' && std::holds_alternative<long long>(a)) {
-      n = std::snprintf(buffer, sizeof buffer, (spec + "ll" + *q).c_str(), std::get<long long>(a));
-    } else if (kind == 'd' && std::holds_alternative<double>(a)) {
-      n = std::snprintf(buffer, sizeof buffer, (spec + *q).c_str(), std::get<double>(a));
-    } else if (kind == 's' && std::holds_alternative<std::string>(a)) {
-      n = std::snprintf(buffer, sizeof buffer, (spec + *q).c_str(), std::get<std::string>(a).c_str());
-    } else {
-      return text;
-    }
-    if (n < 0) return text;
-    std::string piece(buffer, static_cast<std::size_t>(std::min<int>(n, sizeof buffer - 1)));
-    out += *q == 'f' ? GroupedFixed(piece, french) : piece;
-    p = q;
-  }
-  // Arguments the text does not take mean the text is not the one the caller expects.
-  if (next != arguments.size()) return text;
-  return out;
+  return FormatChecked(text, arguments, [french](const std::string& piece) { return GroupedFixed(piece, french); });
 }
 
 std::string ViewMessage(UINT id, const std::vector<ViewArgument>& arguments) {

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/CheckedFormat.h"
 #include "platform/WinTypes.h"
 
 enum : UINT {
@@ -86,7 +87,7 @@ std::string ViewText(UINT id);
 bool ViewTextsFrench();
 
 // A whole number (%d %i %u %x, with or without l), a double (%f %e %g) or a text (%s).
-using ViewArgument = std::variant<long long, double, std::string>;
+using ViewArgument = FormatArgument;
 
 // Formats a text as printf does when every conversion takes the type of its argument, in
 // order, and the counts agree; a "%f" double is written with its thousands grouped, by a
