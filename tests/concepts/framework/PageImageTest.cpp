@@ -274,8 +274,10 @@ TEST_F(PageImageTest, AnInsurersBitmapLogoPrintsInsideItsFrame) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(bytes.find("/Subtype /Image"), std::string::npos);
   }
-  if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "pdftoppm is not installed: install Debian's poppler-utils to look at the PDF page";
+  // The outside reader of the PDF is part of the installed set-up: its absence is a failure
+  // that says what to install, never a quiet skip.
+  ASSERT_EQ(std::system("command -v pdftoppm >/dev/null 2>&1"), 0)
+      << "pdftoppm is not installed: install Debian's poppler-utils to look at the PDF page";
   const fs::path png = artifacts / "LOGO_BITMAP_PDF";
   std::string command = "pdftoppm -r 150 -png -singlefile '" + pdf.string() + "' '" + png.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
