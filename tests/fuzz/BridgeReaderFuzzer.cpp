@@ -11,6 +11,7 @@
 
 #include "app/casedata/BridgeFileLoad.h"
 #include "app/casedata/CInternalBridgeInfo.h"
+#include "tests/fuzz/BridgeRecordInput.h"
 #include "forms/stores/AppDirectories.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
@@ -70,20 +71,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<BYTE> bytes;
-  if (size > 0 && (data[0] & 1) != 0) {
-    bytes.assign(data + 1, data + size);
-  } else {
-    bytes = g_base;
-    std::size_t i = size > 0 ? 1 : 0;
-    for (; i + 3 <= size; i += 3) {
-      std::size_t at = (static_cast<std::size_t>(data[i]) | (static_cast<std::size_t>(data[i + 1]) << 8)) % 800;
-      // Most of the checked fields lie in the first 729 bytes; the rest lands in the columns.
-      if (data[i] & 0x80) at = 729 + (at * 12) % 9600;
-      bytes[at] = data[i + 2];
-    }
-    if (size > 0 && (data[0] & 2) != 0) bytes.resize(bytes.size() - data[0] % 64);
-  }
+  const std::vector<BYTE> bytes = BridgeRecordFromInput(data, size, g_base);
   CInternalBridgeInfo first;
   if (!Read(bytes, first)) return 0;
   const std::vector<BYTE> written = Write(first);
