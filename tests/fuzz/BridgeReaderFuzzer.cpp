@@ -16,15 +16,11 @@
 #include "platform/CArchive.h"
 #include "platform/CException.h"
 #include "platform/DosPath.h"
+#include "tests/fuzz/ScratchProgramFolder.h"
 
 namespace {
 std::vector<BYTE> g_base;
-std::string g_folder;
 
-void RemoveFolder() {
-  std::remove((g_folder + "/NCPI.FIL").c_str());
-  ::rmdir(g_folder.c_str());
-}
 
 std::vector<BYTE> Write(CInternalBridgeInfo& info) {
   CMemFile file;
@@ -45,17 +41,7 @@ bool Read(const std::vector<BYTE>& bytes, CInternalBridgeInfo& into) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char folder[] = "/tmp/finovar-fuzzXXXXXX";
-  if (::mkdtemp(folder) == nullptr) std::abort();
-  g_folder = folder;
-  std::atexit(RemoveFolder);
-  std::string table = g_folder + "/NCPI.FIL";
-  std::FILE* f = std::fopen(table.c_str(), "wb");
-  if (f == nullptr) std::abort();
-  std::vector<BYTE> cells(2 * 32 * 4, 0x11);
-  std::fwrite(cells.data(), 1, cells.size(), f);
-  std::fclose(f);
-  AppDirectories::SetProgram(MapHostToDos(folder).c_str());
+  UseScratchProgramFolder();
 
   CInternalBridgeInfo info;
   info.m_dwColumnMask = 4095;

@@ -14,17 +14,15 @@
 #include "platform/CArchive.h"
 #include "platform/DosPath.h"
 #include "tests/fuzz/ConceptFileSeeds.h"
+#include "tests/fuzz/ScratchProgramFolder.h"
 #include "tests/support/TestConceptRecord.h"
 
 namespace {
-std::string g_folder;
 std::vector<BYTE> g_liveBefore;
 
-void RemoveFolder() {
+void DeleteCaseData() {
   delete g_pBridgeInfo;
   g_pBridgeInfo = nullptr;
-  std::remove((g_folder + "/NCPI.FIL").c_str());
-  ::rmdir(g_folder.c_str());
 }
 
 std::vector<BYTE> CaseBytes(CInternalBridgeInfo& info) {
@@ -51,8 +49,8 @@ bool Read(const std::vector<BYTE>& bytes, ConceptFileContents& into) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  g_folder = ConceptFileSeeds::MakeProgramFolder();
-  std::atexit(RemoveFolder);
+  UseScratchProgramFolder();
+  std::atexit(DeleteCaseData);
   g_pBridgeInfo = new CInternalBridgeInfo;
   g_pBridgeInfo->m_dCaseAmount = 4321.0;
   g_liveBefore = CaseBytes(*g_pBridgeInfo);

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "tests/fuzz/ConceptFileSeeds.h"
+#include "tests/fuzz/ScratchProgramFolder.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  const std::string folder = ConceptFileSeeds::MakeProgramFolder();
+  UseScratchProgramFolder();
   int n = 0;
   for (const auto& seed : ConceptFileSeeds::Seeds()) {
     std::FILE* f = std::fopen((std::string(argv[1]) + "/seed-" + std::to_string(++n)).c_str(), "wb");
@@ -14,7 +15,5 @@ int main(int argc, char** argv) {
     std::fwrite(seed.data(), 1, seed.size(), f);
     std::fclose(f);
   }
-  std::remove((folder + "/NCPI.FIL").c_str());
-  std::remove(folder.c_str());
   return 0;
 }

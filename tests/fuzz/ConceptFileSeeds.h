@@ -17,18 +17,6 @@
 
 namespace ConceptFileSeeds {
 
-inline std::string MakeProgramFolder() {
-  char folder[] = "/tmp/finovar-fuzzXXXXXX";
-  if (::mkdtemp(folder) == nullptr) std::abort();
-  std::FILE* f = std::fopen((std::string(folder) + "/NCPI.FIL").c_str(), "wb");
-  if (f == nullptr) std::abort();
-  std::vector<BYTE> cells(2 * 32 * 2, 0x11);
-  std::fwrite(cells.data(), 1, cells.size(), f);
-  std::fclose(f);
-  AppDirectories::SetProgram(MapHostToDos(folder).c_str());
-  return folder;
-}
-
 // A French illustration with remarks, and an English one whose case has withdrawals and
 // several insureds, its remarks an empty RTF document.
 inline std::vector<std::vector<BYTE>> Seeds() {

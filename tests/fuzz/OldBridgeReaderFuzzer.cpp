@@ -16,14 +16,10 @@
 #include "platform/CArchive.h"
 #include "platform/CException.h"
 #include "platform/DosPath.h"
+#include "tests/fuzz/ScratchProgramFolder.h"
 
 namespace {
-std::string g_folder;
 
-void RemoveFolder() {
-  std::remove((g_folder + "/NCPI.FIL").c_str());
-  ::rmdir(g_folder.c_str());
-}
 
 std::vector<BYTE> Write(CInternalBridgeInfo& info) {
   CMemFile file;
@@ -36,16 +32,7 @@ constexpr std::size_t kColumn11 = 729 + 8 * 100 * 11;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char folder[] = "/tmp/finovar-fuzzXXXXXX";
-  if (::mkdtemp(folder) == nullptr) std::abort();
-  g_folder = folder;
-  std::atexit(RemoveFolder);
-  std::FILE* f = std::fopen((g_folder + "/NCPI.FIL").c_str(), "wb");
-  if (f == nullptr) std::abort();
-  std::vector<BYTE> cells(2 * 32 * 4, 0x11);
-  std::fwrite(cells.data(), 1, cells.size(), f);
-  std::fclose(f);
-  AppDirectories::SetProgram(MapHostToDos(folder).c_str());
+  UseScratchProgramFolder();
   return 0;
 }
 
