@@ -749,3 +749,5 @@ IConceptViewHost& GetConceptViewHost() {
   static IConceptViewHost plain;
   return g_pViewHost != nullptr ? *g_pViewHost : plain;
 }
+
+void CConceptView::DescribeResults(ConceptResultList&) const {}

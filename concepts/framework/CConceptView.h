@@ -16,6 +16,7 @@
 #include "concepts/framework/CFormView.h"
 #include "concepts/framework/IIllustrationView.h"
 #include "forms/binders/CHStat.h"
+#include "forms/records/RecordFields.h"
 #include "forms/stores/CTableFile.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CBrush.h"
@@ -104,6 +105,9 @@ class CConceptView : public CFormView, public IIllustrationView {
   virtual BOOL ValidateAll(BOOL bCheckTable);
   virtual BOOL IsDataTableEmpty();
   virtual void PrintLogo(CDC* pDC, int page);
+  // Appends the concept's own scalar results of the last Calculate (depletion years, a
+  // solved amount) under their member names; the base has none.
+  virtual void DescribeResults(ConceptResultList& results) const;
 
   // The common validation callback: 0 accepts, non-zero refuses. The view is the
   // control's parent window.

@@ -77,3 +77,18 @@ void CConceptRecord::Serialize(CArchive& ar) {
 }
 
 CL_TABLE* CConceptRecord::GetTable(int) { return nullptr; }
+
+void CConceptRecord::DescribeFields(RecordFieldList& fields) {
+  fields.push_back(RecordField::Of("m_strProductName", &m_strProductName));
+  fields.push_back(RecordField::Of("m_strClientName", &m_strClientName));
+  fields.push_back(RecordField::Of("m_nGender", &m_nGender));
+  fields.push_back(RecordField::Of("m_nAge", &m_nAge));
+  fields.push_back(RecordField::Of("m_nClass", &m_nClass));
+  fields.push_back(RecordField::Of("m_strAgentName", &m_strAgentName));
+  fields.push_back(RecordField::Of("m_mAmount", &m_mAmount));
+  fields.push_back(RecordField::Of("m_dTaxRate", &m_dTaxRate));
+  fields.push_back(RecordField::Of("m_nLastAge", &m_nLastAge));
+  fields.push_back(RecordField::Of("m_bPrintAllYears", &m_bPrintAllYears));
+  fields.push_back(RecordField::Of("m_bPrintIntroduction", &m_bPrintIntroduction));
+  fields.push_back(RecordField::Of("m_nOutputLanguage", &m_nOutputLanguage));
+}

@@ -2,6 +2,7 @@
 // Field i of a form layout is bound to common field i here, so the members keep this order.
 #pragma once
 #include "forms/values/CMoney.h"
+#include "forms/records/RecordFields.h"
 #include "forms/records/UI_DATARECORD.h"
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
@@ -22,6 +23,9 @@ class CConceptRecord : public UI_DATARECORD {
   void Serialize(CArchive& ar) override;
   // The record's input table i; concept records with tables override it.
   virtual CL_TABLE* GetTable(int index);
+  // Appends the record's input fields by name: the common fields under their member names,
+  // then a concept's own fields, which a concept record appends after calling the base.
+  virtual void DescribeFields(RecordFieldList& fields);
 
   static constexpr WORD kMaxAge = 99;
   static constexpr WORD kMaxLastAge = 100;

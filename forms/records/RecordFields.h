@@ -1,0 +1,37 @@
+// Names for a record's input fields and a view's scalar results, so that a program without
+// a window (the command-line ledger runner, the regression tests) can set a record's inputs
+// and read its results by name rather than through controls.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "forms/values/CMoney.h"
+#include "platform/CString.h"
+#include "platform/WinTypes.h"
+
+struct RecordField {
+  enum class Type { String, Money, Double, Byte, Word, Short, Long };
+
+  std::string name;  // the member name where there is one (m_nAge), else the field's own name
+  Type type = Type::Double;
+  void* member = nullptr;  // LONG is this port's 32-bit int
+
+  static RecordField Of(std::string name, CString* p) { return {std::move(name), Type::String, p}; }
+  static RecordField Of(std::string name, CMoney* p) { return {std::move(name), Type::Money, p}; }
+  static RecordField Of(std::string name, double* p) { return {std::move(name), Type::Double, p}; }
+  static RecordField Of(std::string name, BYTE* p) { return {std::move(name), Type::Byte, p}; }
+  static RecordField Of(std::string name, WORD* p) { return {std::move(name), Type::Word, p}; }
+  static RecordField Of(std::string name, short* p) { return {std::move(name), Type::Short, p}; }
+  static RecordField Of(std::string name, LONG* p) { return {std::move(name), Type::Long, p}; }
+};
+
+using RecordFieldList = std::vector<RecordField>;
+
+// One scalar result of a calculation, as a number: years and ids are whole.
+struct ConceptResult {
+  std::string name;
+  double value = 0.0;
+  bool whole = false;
+};
+
+using ConceptResultList = std::vector<ConceptResult>;
