@@ -21,6 +21,7 @@ set(FINOVAR_CORE_LAYERS
   concepts/retirement
   concepts/capital
   concepts/planning      # shares the split-dollar code of concepts/capital
+  concepts               # the one registration of every family's concepts
   editor/core
   app/setup
   tools

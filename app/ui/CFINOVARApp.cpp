@@ -38,6 +38,7 @@
 #include "forms/stores/CLayoutFile.h"
 #include "forms/stores/CStringTableFile.h"
 #include "forms/output/DocumentationLocations.h"
+#include "concepts/RegisterConcepts.h"
 #include "forms/stores/InstalledData.h"
 #include "forms/binders/UI_CONTROL.h"
 #include "forms/binders/WidgeLibrary.h"
@@ -277,6 +278,8 @@ BOOL CFINOVARApp::InitInstance() {
 
   // 13. The standard window classes (what the dialogs of the resource library are made of).
   RegisterStandardWindowClasses();
+  // Every concept the program has, before the chooser or a command-line open needs one.
+  RegisterConcepts();
 
   // 14. The framework's profile settings. 15. The help file of the interface language.
   m_nPreviewPages = GetProfileInt(kProfileUser, "PreviewPages", ProfileDefaults::kPreviewPages);

@@ -1,0 +1,3 @@
+#include "concepts/capital/RegisterCapitalConcepts.h"
+
+void RegisterCapitalConcepts() {}

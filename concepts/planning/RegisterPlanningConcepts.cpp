@@ -1,0 +1,3 @@
+#include "concepts/planning/RegisterPlanningConcepts.h"
+
+void RegisterPlanningConcepts() {}

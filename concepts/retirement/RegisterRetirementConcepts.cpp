@@ -1,0 +1,3 @@
+#include "concepts/retirement/RegisterRetirementConcepts.h"
+
+void RegisterRetirementConcepts() {}
