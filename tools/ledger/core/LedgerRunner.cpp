@@ -252,7 +252,10 @@ bool SetRecordFields(CConceptRecord& record, const JsonValue& inputs, std::strin
   }
   RecordFieldList fields;
   record.DescribeFields(fields);
-  for (const auto& [name, value] : inputs.GetMembers()) {
+  for (const auto& member : inputs.GetMembers()) {
+    // Named references, not a structured binding: the checks below capture them.
+    const std::string& name = member.first;
+    const JsonValue& value = member.second;
     const RecordField* field = nullptr;
     for (const RecordField& f : fields)
       if (f.name == name) field = &f;
