@@ -25,7 +25,8 @@ set(FINOVAR_CORE_LAYERS
   editor/core
   app/setup
   tools
-  tools/rc)
+  tools/rc
+  tools/ledger/core)     # the ledger runner: the run, its JSON, the comparison with a stored run
 set(FINOVAR_INTERFACE_LAYERS
   platform/qt            # the window host, the painter, the resource loader
   platform/widge32       # the outside control library
@@ -35,7 +36,8 @@ set(FINOVAR_INTERFACE_LAYERS
   concepts/planning/ui
   app/ui
   editor/ui
-  tools/splash)
+  tools/splash
+  tools/ledger)          # the finovar-ledger program (its PDF output will print through Qt)
 # Headers that stand in a lower layer than their folder: the outside control library's
 # messages and notifications, which its callers speak.
 set(FINOVAR_LAYER_HEADERS "platform/widge32/Widge32.h=platform/win")

@@ -86,12 +86,26 @@ std::string FormatCheckedMessage(const char* text, const std::vector<MessageArgu
   return FormatChecked(text, checked);
 }
 
+namespace {
+ScopedShownErrorMessages* g_pShownErrorMessages = nullptr;
+void NoteErrorMessage(int n) {
+  if (g_pShownErrorMessages != nullptr) g_pShownErrorMessages->numbers.push_back(n);
+}
+}  // namespace
+
+ScopedShownErrorMessages::ScopedShownErrorMessages() : m_pPrevious(g_pShownErrorMessages) {
+  g_pShownErrorMessages = this;
+}
+ScopedShownErrorMessages::~ScopedShownErrorMessages() { g_pShownErrorMessages = m_pPrevious; }
+
 void ShowErrorMessage(int n) {
+  NoteErrorMessage(n);
   MessageBeep(MB_ICONEXCLAMATION);
   AfxMessageBox(ErrorText(n).c_str(), MB_OK | MB_ICONSTOP, AppText(11).c_str());
 }
 
 void ShowErrorMessageF(int n, std::initializer_list<MessageArgument> arguments) {
+  NoteErrorMessage(n);
   MessageBeep(MB_ICONEXCLAMATION);
   const std::string text = FormatCheckedMessage(ErrorText(n).c_str(), std::vector<MessageArgument>(arguments));
   AfxMessageBox(text.c_str(), MB_OK | MB_ICONSTOP, AppText(11).c_str());

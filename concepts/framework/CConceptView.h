@@ -50,6 +50,21 @@ void ShowErrorMessage(int n);
 // The same with the text formatted by FormatCheckedMessage.
 void ShowErrorMessageF(int n, std::initializer_list<MessageArgument> arguments);
 
+// Keeps the numbers of the "IDST_ERROR" texts shown through ShowErrorMessage and
+// ShowErrorMessageF while it lives, in order: a run without a window (the ledger runner)
+// names the first failing check by its number.
+class ScopedShownErrorMessages {
+ public:
+  ScopedShownErrorMessages();
+  ~ScopedShownErrorMessages();
+  ScopedShownErrorMessages(const ScopedShownErrorMessages&) = delete;
+  ScopedShownErrorMessages& operator=(const ScopedShownErrorMessages&) = delete;
+  std::vector<int> numbers;
+
+ private:
+  ScopedShownErrorMessages* m_pPrevious;
+};
+
 class CConceptView : public CFormView, public IIllustrationView {
   DECLARE_DYNAMIC(CConceptView)
 

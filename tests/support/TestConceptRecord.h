@@ -21,6 +21,14 @@ class TEST_CONCEPT_Record : public CConceptRecord {
     }
   }
 
+  void DescribeFields(RecordFieldList& fields) override {
+    CConceptRecord::DescribeFields(fields);
+    fields.push_back(RecordField::Of("deposit frequency", &m_nFrequency));
+    fields.push_back(RecordField::Of("number of deposits", &m_nDeposits));
+    fields.push_back(RecordField::Of("growth", &m_dGrowth));
+    fields.push_back(RecordField::Of("deferral", &m_nDeferral));
+  }
+
   BYTE m_nFrequency = 0;  // 0 monthly, 1 quarterly, 2 yearly
   LONG m_nDeposits = 0;
   double m_dGrowth = 0.0;

@@ -56,10 +56,20 @@ class TEST_CONCEPT_View : public CConceptView {
     if (column == nullptr) return FALSE;
     for (int y = 0; y < CL_VALUES::kYears; ++y)
       column->SetAt(y, record->m_mAmount.GetValue() * std::pow(1.0 + record->m_dGrowth / 100.0, y));
+    m_nLastYear = g_pBridgeInfo != nullptr ? g_pBridgeInfo->m_nYears : 0;
+    m_dFinalAmount = column->GetAt(m_nLastYear - 1);
     return TRUE;
   }
 
+  // The last projection year and its amount.
+  void DescribeResults(ConceptResultList& results) const override {
+    results.push_back({"m_nLastYear", static_cast<double>(m_nLastYear), true});
+    results.push_back({"m_dFinalAmount", m_dFinalAmount, false});
+  }
+
   int calculations = 0;
+  int m_nLastYear = 0;
+  double m_dFinalAmount = 0.0;
 };
 
 // Registers the test concept's record, with the view's validation, and its view.

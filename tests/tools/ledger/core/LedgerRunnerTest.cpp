@@ -1,0 +1,168 @@
+// The ledger runner in one process on the tests' concept (tests/data/concept) and its
+// installation: a run as JSON, the save and open round trip, and every refusal with its
+// exit status, leaving the program's state as it was.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/casedata/CInternalBridgeInfo.h"
+#include "forms/stores/InstalledData.h"
+#include "platform/MessageBox.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestConceptView.h"
+#include "tools/ledger/core/Json.h"
+#include "tools/ledger/core/LedgerRunner.h"
+
+namespace {
+
+constexpr int kConcept = 32;
+
+class LedgerRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterTestConceptView(kConcept);
+    environment.extraConcepts.push_back({"TEST_CONCEPT", &row});
+  }
+  void TearDown() override { UnregisterTestConceptView(kConcept); }
+
+  struct Run {
+    int status;
+    std::string out, err;
+    JsonValue json;
+  };
+  Run Ledger(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--concept", "TEST_CONCEPT", "--data-dir", LEDGER_TEST_INSTALLATION});
+    Run run;
+    std::ostringstream out, err;
+    run.status = LedgerMain(args, out, err, environment);
+    run.out = out.str();
+    run.err = err.str();
+    std::string error;
+    if (!run.out.empty()) {
+      EXPECT_TRUE(ParseJson(run.out, run.json, error)) << error << run.out;
+    }
+    return run;
+  }
+  std::string Record(const std::string& json) {
+    dir.Write("record.json", json);
+    return dir.Path() + "/record.json";
+  }
+
+  CONCEPT_ENTRY row{kConcept, "TEST_CONCEPT_View", 0, "IDI_TEST_CONCEPT", "IDD_TEST_CONCEPT", nullptr};
+  LedgerEnvironment environment;
+  TempDir dir;
+};
+
+TEST_F(LedgerRunnerTest, ARunPrintsTheLedgerAndASavedDocumentGivesTheSameOutput) {
+  CInternalBridgeInfo* before = g_pBridgeInfo;
+  const std::string saved = dir.Path() + "/saved.ert";
+  const Run first = Ledger({"--case", LEDGER_TEST_CASE, "--record",
+                            Record(R"({"number of deposits": 10, "growth": 2.5, "m_strClientName": "Zo\u00eb"})"),
+                            "--setting", "CapGainsIncRate=0.75", "--save", saved});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.err, "");
+  const JsonValue& json = first.json;
+  EXPECT_EQ(json.Find("concept")->GetString(), "TEST_CONCEPT");
+  EXPECT_EQ(json.Find("years")->GetWhole(), 10);
+  EXPECT_EQ(json.Find("validation")->GetWhole(), 0);
+  EXPECT_TRUE(json.Find("calculated")->GetBoolean());
+  const auto& values = json.Find("groups")->GetItems().at(0).Find("columns")->GetItems().at(0).Find("values")->GetItems();
+  ASSERT_EQ(values.size(), 10u);
+  EXPECT_DOUBLE_EQ(values[0].GetNumber(), 100000.0);  // the case's face, the record's amount
+  EXPECT_DOUBLE_EQ(values[9].GetNumber(), 100000.0 * std::pow(1.025, 9));
+  EXPECT_EQ(json.Find("results")->Find("m_nLastYear")->GetWhole(), 10);
+  EXPECT_FALSE(json.Find("results")->Find("m_dFinalAmount")->IsWhole());
+
+  // The saved document holds the record as it ran; opened again it gives the same run.
+  const Run again = Ledger({"--document", saved});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, first.out);
+  // The program's state is as it was: its case data, stores and message boxes.
+  EXPECT_EQ(g_pBridgeInfo, before);
+  EXPECT_EQ(GetTextStore(), nullptr);
+  EXPECT_EQ(&GetMessageBoxes(), &GetMessageBoxes());
+}
+
+TEST_F(LedgerRunnerTest, AFailingCheckIsNamedByItsMessageAndNothingIsCalculated) {
+  const Run run = Ledger({"--case", LEDGER_TEST_CASE, "--record", Record(R"({"number of deposits": 10, "m_dTaxRate": 1.5})")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.json.Find("validation")->GetWhole(), 7);
+  EXPECT_FALSE(run.json.Find("calculated")->GetBoolean());
+  ASSERT_EQ(run.json.Find("messages")->GetItems().size(), 1u);
+  EXPECT_EQ(run.json.Find("messages")->GetItems()[0].GetString(), "The tax rate must lie between 0 and 100 percent.");
+  EXPECT_TRUE(run.json.Find("groups")->GetItems().empty());
+}
+
+TEST_F(LedgerRunnerTest, UsageErrorsEndWithStatusTwoAndSayWhy) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string record;  // written to record.json and given with --record when not empty
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--case", LEDGER_TEST_CASE, "--colour", "red"}, "", "unknown option \"--colour\""},
+      {{"--case"}, "", "--case needs a value"},
+      {{}, "", "--case is needed"},
+      {{"--case", LEDGER_TEST_CASE, "--case", "x"}, "", "--case is given twice"},
+      {{"--case", LEDGER_TEST_CASE, "--setting", "Colour=red"}, "", "the name of a user setting"},
+      {{"--case", LEDGER_TEST_CASE, "--setting", "Highlight=yes"}, "", "Highlight takes a whole number"},
+      {{"--case", LEDGER_TEST_CASE, "--output-language", "German"}, "", "English or French"},
+      {{"--case", LEDGER_TEST_CASE, "--pdf", "out.pdf"}, "", "PDF output is not available in this build"},
+      {{"--case", LEDGER_TEST_CASE}, R"({"number of deposit": 3})", "the record has no field \"number of deposit\""},
+      {{"--case", LEDGER_TEST_CASE}, R"({"growth": "2.5"})", "\"growth\" takes a number"},
+      {{"--case", LEDGER_TEST_CASE}, R"({"m_strClientName": 7})", "\"m_strClientName\" takes a text"},
+      {{"--case", LEDGER_TEST_CASE}, R"({"number of deposits": 1.5})", "takes a whole number from -2147483648"},
+      {{"--case", LEDGER_TEST_CASE}, R"({"deposit frequency": 256})", "takes a whole number from 0 to 255"},
+      {{"--case", LEDGER_TEST_CASE}, R"({"m_nAge": -1})", "takes a whole number from 0 to 65535"},
+      {{"--case", LEDGER_TEST_CASE}, R"([1])", "no JSON object"},
+      {{"--case", LEDGER_TEST_CASE}, R"({"growth": 1,})", "is not JSON (line 1, column 14"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    if (!c.record.empty()) {
+      args.push_back("--record");
+      args.push_back(Record(c.record));
+    }
+    const Run run = Ledger(args);
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_EQ(run.out, "") << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.message << " not in " << run.err;
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(LedgerMain({"--case", LEDGER_TEST_CASE, "--concept", "XX_YY"}, out, err, environment), 2);
+  EXPECT_NE(err.str().find("there is no concept \"XX_YY\""), std::string::npos);
+}
+
+TEST_F(LedgerRunnerTest, ARefusedCaseDocumentOrInstallationEndsWithStatusOne) {
+  dir.Write("short.f98", std::string(100, 'x'));
+  dir.Write("bad.ert", std::string("\xD4\x03 not a concept file", 20));
+  const std::string empty = dir.Path() + "/empty";
+  std::filesystem::create_directory(empty);
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--case", dir.Path() + "/short.f98"}, "bridge file"},
+      {{"--case", dir.Path() + "/missing.f98"}, "missing.f98"},
+      {{"--document", dir.Path() + "/bad.ert"}, "is refused"},
+      {{"--case", LEDGER_TEST_CASE, "--save", dir.Path() + "/no/such/folder/x.ert"}, "cannot be saved"},
+  };
+  for (const Case& c : cases) {
+    const Run run = Ledger(c.args);
+    EXPECT_EQ(run.status, 1) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.message << " not in " << run.err;
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(LedgerMain({"--case", LEDGER_TEST_CASE, "--concept", "TEST_CONCEPT", "--data-dir", empty}, out, err,
+                       environment),
+            1);
+  EXPECT_NE(err.str().find("FINOVAR.WCR"), std::string::npos) << err.str();
+}
+
+}  // namespace
