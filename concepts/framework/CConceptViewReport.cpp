@@ -660,7 +660,7 @@ int TwipsToUnits(int twips) { return static_cast<int>(static_cast<long long>(twi
 
 LOGFONT FontOf(const RichCharFormat& f) {
   LOGFONT lf{};
-  lf.lfHeight = -std::clamp(f.halfPoints * 100 / 144, 4, 500);
+  lf.lfHeight = -std::clamp(f.halfPoints * 100 / 144, 4, 3000);
   lf.lfWeight = f.bold ? FW_BOLD : FW_NORMAL;
   lf.lfItalic = f.italic ? 1 : 0;
   lf.lfUnderline = f.underline ? 1 : 0;
