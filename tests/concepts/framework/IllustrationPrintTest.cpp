@@ -12,7 +12,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <QPainter>
+
 #include "concepts/framework/ui/IllustrationPdf.h"
+#include "platform/qt/CPainterDC.h"
 #include "concepts/framework/ui/IllustrationPrinter.h"
 #include "tests/concepts/framework/PrintFixture.h"
 
@@ -192,6 +195,29 @@ TEST_F(IllustrationPrintTest, PreviewShowsTheFirstPage) {
   const QImage shot = preview->grab().toImage();
   EXPECT_TRUE(shot.save(QString::fromStdString((Artifacts() / "preview.png").string())));
   preview->close();
+}
+
+TEST_F(IllustrationPrintTest, InstalledLogosAreDrawnIntoTheirFrame) {
+  host.dataDirectory = MapHostToDos((fs::path(std::getenv("FINOVAR_BUILD_DIR")) / "data").string());
+  for (const char* logo : {"elogo", "flogo"}) {
+    QImage image(800, 1050, QImage::Format_RGB32);  // 100 pixels per inch on the 8 x 10.5 in frame
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      CPainterDC dc(&painter);
+      EXPECT_TRUE(CIllustrationWriter::DrawPicture(&dc, logo, 3.0, 0.2, 2.5, 0.75)) << logo;
+    }
+    int inked = 0, outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qBlue(image.pixel(x, y)) > qRed(image.pixel(x, y)) + 40) {
+          const bool in = x >= 295 && x <= 555 && y >= 15 && y <= 100;
+          (in ? inked : outside) += 1;
+        }
+    EXPECT_GT(inked, 500) << logo;
+    EXPECT_EQ(outside, 0) << logo;
+    image.copy(280, 0, 300, 110).save(QString::fromStdString((Artifacts() / (std::string(logo) + ".png")).string()));
+  }
 }
 
 }  // namespace
