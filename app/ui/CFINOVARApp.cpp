@@ -17,6 +17,11 @@
 #include "app/casedata/BridgeFileLoad.h"
 #include "app/core/CConceptDoc.h"
 #include "app/ui/CChildFrame.h"
+#include "app/ui/IllustrationAppHost.h"
+#include "concepts/framework/CConceptView.h"
+#include "concepts/framework/IllustrationHost.h"
+#include "concepts/framework/ui/IllustrationPrinter.h"
+#include <QPrintDialog>
 #include "app/ui/CFINOVARSplashWnd.h"
 #include "app/casedata/CInternalBridgeInfo.h"
 #include "app/ui/CMainFrame.h"
@@ -123,6 +128,10 @@ void CFINOVARApp::ReleaseAll() {
   if (&GetConceptViewHost() == this) SetConceptViewHost(nullptr);
   m_pSplash.reset();
   m_pRecentFileList.reset();
+  if (GetIllustrationPrinter() == m_pIllustrationPrinter.get()) SetIllustrationPrinter(nullptr);
+  m_pIllustrationPrinter.reset();
+  if (&GetIllustrationHost() == m_pIllustrationHost.get()) SetIllustrationHost(nullptr);
+  m_pIllustrationHost.reset();
   m_pPrinter.reset();
   CHelpDialog::SetHelpHandler(nullptr);
   m_pHelpWindow.reset();
@@ -312,6 +321,20 @@ BOOL CFINOVARApp::InitInstance() {
   // document's window lies in the main frame.
   SetConceptDocHost(this);
   SetConceptViewHost(this);
+  // The composer answers from the settings and shows its status while it composes.
+  m_pIllustrationHost = std::make_unique<CAppIllustrationHost>(
+      m_profile, [this](const char* section, int n) { return GetText(section, n).ToStdString(); },
+      [this]() -> QWidget* { return m_pMainFrame.get(); });
+  SetIllustrationHost(m_pIllustrationHost.get());
+  if (m_pPrinter == nullptr) m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  m_pIllustrationPrinter = std::make_unique<CIllustrationPrinter>(
+      m_pPrinter.get(), nullptr, [this](QPrinter& printer, int pages) {
+        CMyPrintDialog dlg(&printer, FALSE, m_pMainFrame.get());
+        dlg.Dialog()->setMinMax(1, pages);
+        dlg.Dialog()->setOption(QAbstractPrintDialog::PrintSelection, false);
+        return dlg.DoModal() == IDOK;
+      });
+  SetIllustrationPrinter(m_pIllustrationPrinter.get());
   CConceptDocTemplate::SetFrameFactory([this](CConceptDoc& doc, CConceptDocTemplate& tmpl) -> IDocFrame* {
     return CChildFrame::Create(doc, tmpl, m_pMainFrame != nullptr ? m_pMainFrame->MdiArea() : nullptr);
   });
@@ -374,6 +397,10 @@ BOOL CFINOVARApp::InitInstance() {
                                              nullptr});
   m_pMainFrame->SetCommand(ID_CREATE_PRODUCT, {[this] { OnCreateNewProduct(); }, CMainFrame::Always, nullptr});
   m_pMainFrame->SetCommand(ID_FILE_PRINT_SETUP, {[this] { OnFilePrintSetup(); }, CMainFrame::Always, nullptr});
+  // Print and Print Preview belong to the concept window that is active.
+  auto hasConcept = [this] { return GetActiveConceptView() != nullptr; };
+  m_pMainFrame->SetCommand(ID_FILE_PRINT, {[this] { OnFilePrint(FALSE); }, hasConcept, nullptr});
+  m_pMainFrame->SetCommand(ID_FILE_PRINT_PREVIEW, {[this] { OnFilePrint(TRUE); }, hasConcept, nullptr});
   m_pMainFrame->SetCommand(ID_APP_ABOUT, {[this] { OnAppAbout(); }, CMainFrame::Always, nullptr});
   for (int i = 0; i < CRegRecentFileList::kSize; ++i)
     m_pMainFrame->SetCommand(ID_FILE_MRU_FILE1 + static_cast<UINT>(i),
@@ -582,6 +609,19 @@ void CFINOVARApp::OnSetupShade() {
 void CFINOVARApp::OnAppAbout() {
   CAboutDlg dlg(m_pMainFrame.get());
   dlg.DoModal();
+}
+
+CConceptView* CFINOVARApp::GetActiveConceptView() const {
+  CConceptDoc* doc = GetActiveConceptDoc();
+  auto* frame = doc != nullptr ? dynamic_cast<CChildFrame*>(doc->GetFrame()) : nullptr;
+  return frame != nullptr ? frame->FormView() : nullptr;
+}
+
+void CFINOVARApp::OnFilePrint(BOOL preview) {
+  if (CConceptView* view = GetActiveConceptView()) {
+    if (preview) view->OnFilePrintPreview();
+    else view->OnFilePrint();
+  }
 }
 
 void CFINOVARApp::OnFilePrintSetup() {

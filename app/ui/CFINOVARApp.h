@@ -22,6 +22,9 @@
 class CConceptDoc;
 class CRegRecentFileList;
 class QPrinter;
+class CAppIllustrationHost;
+class CIllustrationPrinter;
+class CConceptView;
 class QWidget;
 class CHelpWindow;
 class CDocTextFile;
@@ -184,6 +187,11 @@ class CFINOVARApp : public CWinApp,
   CString m_strSavedHelpFilePath;
   std::unique_ptr<CRegRecentFileList> m_pRecentFileList;
   std::unique_ptr<QPrinter> m_pPrinter;
+  // The composer's host and the print commands of the printed illustration.
+  std::unique_ptr<CAppIllustrationHost> m_pIllustrationHost;
+  std::unique_ptr<CIllustrationPrinter> m_pIllustrationPrinter;
+  CConceptView* GetActiveConceptView() const;
+  void OnFilePrint(BOOL preview);
   std::unique_ptr<CHelpWindow> m_pHelpWindow;
   CHelpWindow* HelpWindow();
   void RaiseHelpWindow();  // what Print Setup chose, for the prints after it

@@ -307,56 +307,15 @@ void CConceptView::OnDraw(CDC* pDC) {
   pDC->SelectObject(before);
 }
 
-BOOL CConceptView::OnPreparePrinting() {
-  // The counting pass, then the drawing pass.
-  PrintReport(TRUE, TRUE);
-  PrintReport(TRUE, FALSE);
-  return TRUE;
-}
+// OnPreparePrinting and OnPrint are the illustration's (CConceptViewReport.cpp).
 void CConceptView::OnBeginPrinting(CDC*) {}
-void CConceptView::OnPrint(CDC*, int) {}
 void CConceptView::OnEndPrinting(CDC*) {}
 
 // ---------------------------------------------------------------------------------------
-// The report and chart slots. The illustration itself is composed by the printing code;
-// these bodies give each slot its contract for the concepts that do not override it.
-
-void CConceptView::PrintAssumptions(UINT, double, double, double, double, double, double) {}
-void CConceptView::PrintPageHeader(int) {}
-void CConceptView::PrintPageFooter(int) {}
-
-int CConceptView::PrintLedgerLine(int table) {
-  if (IsLedgerRowEmpty(table)) return 0;
-  return PrintLedgerCells(table);
-}
+// The chart slots; the report's are with the illustration (CConceptViewReport.cpp).
 
 BOOL CConceptView::IsLedgerRowEmpty(int) { return FALSE; }
 BOOL CConceptView::IsLedgerRowSignificant(int) { return FALSE; }
-
-int CConceptView::PrintLedgerCells(int table) {
-  CConceptDoc* doc = GetDocument();
-  const UI_OUTPUTGROUP* group = doc != nullptr && doc->m_pOutputDef != nullptr ? doc->m_pOutputDef->GetGroup(table) : nullptr;
-  return group != nullptr ? group->GetColumnCount() : 0;
-}
-
-void CConceptView::PrintLedgerTable(int table) {
-  const CConceptRecord* record = GetConceptRecord();
-  if (record == nullptr) return;
-  const int years = std::max(0, static_cast<int>(record->m_nLastAge) - static_cast<int>(record->m_nAge));
-  for (m_nYear = 0; m_nYear < years; ++m_nYear) PrintLedgerLine(table);
-}
-
-void CConceptView::PrintConceptText() {}
-
-int CConceptView::PrintReport(BOOL, BOOL) {
-  CConceptDoc* doc = GetDocument();
-  if (doc == nullptr || doc->m_pOutputDef == nullptr) return 0;
-  PrintAssumptions(0x203, 0, 0, 0, 0, 0, 0);
-  for (int t = 0; t < doc->m_pOutputDef->GetGroupCount(); ++t)
-    if (doc->m_pOutputDef->GetGroup(t)->HasColumns()) PrintLedgerTable(t);
-  PrintConceptText();
-  return 0;
-}
 
 int CConceptView::GetChartFirstYear(int, int) { return 1; }
 
@@ -576,7 +535,6 @@ BOOL CConceptView::ValidateAll(BOOL) {
 }
 
 BOOL CConceptView::IsDataTableEmpty() { return FALSE; }
-void CConceptView::PrintLogo(CDC*, int) {}
 
 // ---------------------------------------------------------------------------------------
 // Calculation before a chart, a print or a preview.
@@ -592,14 +550,6 @@ BOOL CConceptView::EnsureCalculated() {
   return TRUE;
 }
 
-BOOL CConceptView::OnFilePrint() {
-  if (!ValidateAll(TRUE) || !EnsureCalculated()) return FALSE;
-  OnPreparePrinting();
-  if (CConceptDoc* doc = GetDocument(); doc != nullptr && doc->m_pFormSet != nullptr) doc->m_pFormSet->ClearModified();
-  return TRUE;
-}
-
-BOOL CConceptView::OnFilePrintPreview() { return OnFilePrint(); }
 
 // ---------------------------------------------------------------------------------------
 // Menus, colours, help.

@@ -124,6 +124,26 @@ class CConceptView : public CFormView, public IIllustrationView {
   // solved amount) under their member names; the base has none.
   virtual void DescribeResults(ConceptResultList& results) const;
 
+  // The report's line routines for concept views: a centred heading, and a label with a
+  // money amount, a percentage, a whole number or a text beside it.
+  void PrintHeading(int code);
+  void PrintLabelMoney(int code, double amount);
+  void PrintLabelPercent(int code, double value);
+  void PrintLabelInt(int code, int n);
+  void PrintLabelText(int code, const char* text);
+  // The agent's remarks on the pages after the assumptions, laid out at the body's width.
+  virtual void PrintRemarks();
+  // Chart pages: one per chart definition at the end of the report, only when the
+  // "FINOVARChartPrintCharts" setting asks for them; 0 for the concepts that print none.
+  virtual int GetChartPageCount();
+  // Plays page metafile `page` (0-based) onto pDC, then the logo. A page that cannot be
+  // read leaves the page empty and is reported once per print (BeginPlayback starts one).
+  BOOL PrintPageMetafile(CDC* pDC, int page);
+  void BeginPlayback() { m_bPageErrorReported = FALSE; }
+  // The last composition's page count, and whether its pages can be played again as they
+  // are (nothing changed since they were composed).
+  BOOL HasComposedPages() const { return m_bPagesComposed; }
+
   // The common validation callback: 0 accepts, non-zero refuses. The view is the
   // control's parent window.
   static int Validation(HWND control, UINT id, void* value);
@@ -204,6 +224,12 @@ class CConceptView : public CFormView, public IIllustrationView {
   std::unique_ptr<CTableFile> m_pLifeExpTable;
   BOOL m_bFormMenuEntries = FALSE;
   BOOL m_bGridMenuEntries = FALSE;
+  BOOL m_bPageErrorReported = FALSE;
+  BOOL m_bPagesComposed = FALSE;
+  // Set by a chart page whose results could not be made fresh: the print stops there.
+  BOOL m_bPrintStopped = FALSE;
+  // The pages are played into the print preview (chart pages lay out for it).
+  BOOL m_bPrintPreview = FALSE;
 
  protected:
   // Writes "OutputLanguage" and, when the language changes, reads the texts that follow the

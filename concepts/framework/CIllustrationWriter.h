@@ -3,6 +3,7 @@
 // directory. The same report runs twice: a counting pass that only moves the line and
 // counts pages (so every header can say "page n of m"), then the drawing pass that records.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -74,6 +75,11 @@ class CIllustrationWriter {
   void NewLine() { AdvanceLines(1); }
   void AdvanceLines(int lines);
   BOOL LineFits() const;
+  // Moves the current line down by a height of its own (a rich-text line), never breaking
+  // the page: the caller has checked that it fits.
+  void MoveDown(int units) { m_nCurrentY += std::max(0, units); }
+  // Where the body ends above the footer, in units below the top margin.
+  int GetBodyBottom() const { return m_nBodyHeight - m_nFooterReserve; }
   void AllowPageBreak() { m_bSuppressPageBreak = FALSE; }
   void SuppressPageBreak() { m_bSuppressPageBreak = TRUE; }
   void NewPage(int flags);
@@ -104,6 +110,8 @@ class CIllustrationWriter {
   int GetCurrentY() const { return m_nCurrentY; }
   int GetBodyHeight() const { return m_nBodyHeight; }
   int GetFooterReserve() const { return m_nFooterReserve; }
+  // Where the header of the page in progress ended.
+  int GetHeaderHeight() const { return m_nHeaderHeight; }
   int GetLeftMargin() const { return m_nLeftMargin; }
   int GetRightMargin() const { return m_nRightMargin; }
   int GetTopMargin() const { return m_nTopMargin; }
