@@ -44,7 +44,8 @@ CBasicInfoView::CBasicInfoView(CInternalBridgeInfo& data, EditorViewContext cont
 template <typename T>
 T* CBasicInfoView::Make(int id, int x, int y, int width, const char* label) {
   auto* caption = new QLabel(FormLabel(IDD_BASIC_INFO, id, label), this);
-  caption->setGeometry(U(x), U(y), U(width + 40), U(10));
+  // A caption may be wider than its control, never wider than the form.
+  caption->setGeometry(U(x), U(y), U(std::min(width + 40, kDesignWidth - 10 - x)), U(10));
   auto* control = new T(this);
   control->setGeometry(U(x), U(y + 10), U(width), U(15));
   control->SetControlId(id);

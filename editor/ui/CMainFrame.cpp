@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -46,6 +47,27 @@ constexpr Tab kTabs[] = {
     {CreateInsuredsView, IDS_SNW_TAB_INSUREDS, IDI_SNW_TAB_INSUREDS},
     {CreateColumnsView, IDS_SNW_TAB_COLUMNS, IDI_SNW_TAB_COLUMNS},
 };
+
+// A tab's page: the form at its own size, scrolled when the window is made smaller than
+// the form, as a form view scrolls. Its size hint is the whole form, so that the frame
+// fitted to its hint shows every form uncut.
+class FormPage : public QScrollArea {
+ public:
+  FormPage(QWidget* form, QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    m_formSize = form->minimumSizeHint().expandedTo(form->minimumSize()).expandedTo(form->size());
+    form->setMinimumSize(m_formSize);
+    setWidget(form);
+  }
+  QSize sizeHint() const override {
+    const int frame = 2 * frameWidth();
+    return m_formSize + QSize(frame, frame);
+  }
+
+ private:
+  QSize m_formSize;
+};
 }  // namespace
 
 CMainFrame::CMainFrame() {
@@ -78,8 +100,8 @@ BOOL CMainFrame::LoadFrame(CBridgeFileDoc& doc) {
   m_pTabs->setObjectName("SpanwrightTabs");
   m_pTabs->setTabPosition(QTabWidget::South);
   for (const Tab& tab : kTabs) {
-    QWidget* view = tab.create(doc, m_pTabs);
-    m_pTabs->addTab(view, QIcon(LoadResourcePixmap(tab.icon, RT_ICON, 16, 16)), LoadResourceQString(tab.label));
+    auto* page = new FormPage(tab.create(doc, nullptr), m_pTabs);
+    m_pTabs->addTab(page, QIcon(LoadResourcePixmap(tab.icon, RT_ICON, 16, 16)), LoadResourceQString(tab.label));
   }
   m_pTabs->setCurrentIndex(0);
   setCentralWidget(m_pTabs);
@@ -109,7 +131,7 @@ BOOL CMainFrame::IsCommandEnabled(UINT id) const {
   auto it = m_commands.find(id);
   if (it != m_commands.end()) return !it->second.enabled || it->second.enabled() ? TRUE : FALSE;
   if (m_pTabs != nullptr)
-    if (auto* target = dynamic_cast<ISpanwrightCommandTarget*>(m_pTabs->currentWidget()))
+    if (auto* target = dynamic_cast<ISpanwrightCommandTarget*>(TabView(m_pTabs->currentIndex())))
       return target->IsCommandEnabled(id) ? TRUE : FALSE;
   return FALSE;
 }
@@ -119,7 +141,8 @@ BOOL CMainFrame::OnCommand(UINT id) {
   try {
     auto it = m_commands.find(id);
     if (it != m_commands.end()) it->second.handler();
-    else if (auto* target = dynamic_cast<ISpanwrightCommandTarget*>(m_pTabs->currentWidget())) target->OnCommand(id);
+    else if (auto* target = dynamic_cast<ISpanwrightCommandTarget*>(TabView(m_pTabs->currentIndex())))
+      target->OnCommand(id);
   } catch (const CException& e) {
     // A command never brings the program down: what it threw is said and the program goes on.
     AfxMessageBox(e.Describe().c_str(), MB_OK | MB_ICONEXCLAMATION, "Spanwright");
@@ -128,6 +151,16 @@ BOOL CMainFrame::OnCommand(UINT id) {
   }
   UpdateCommandStates();
   return TRUE;
+}
+
+QWidget* CMainFrame::TabView(int tab) const {
+  auto* page = m_pTabs != nullptr ? dynamic_cast<QScrollArea*>(m_pTabs->widget(tab)) : nullptr;
+  return page != nullptr ? page->widget() : nullptr;
+}
+
+void CMainFrame::FitToForms() {
+  ensurePolished();
+  resize(sizeHint().expandedTo(minimumSizeHint()));
 }
 
 void CMainFrame::UpdateCommandStates() {

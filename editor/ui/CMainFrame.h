@@ -47,6 +47,10 @@ class CMainFrame : public QMainWindow {
   void SetCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
 
   QTabWidget* TabWindow() const { return m_pTabs; }
+  // The form view of a tab (the tab window's page scrolls it), or none.
+  QWidget* TabView(int tab) const;
+  // The size at which the largest of the forms shows whole.
+  void FitToForms();
   QToolBar* ToolBar() const { return m_pToolBar; }
   void SetTitle(const CString& documentTitle);
 

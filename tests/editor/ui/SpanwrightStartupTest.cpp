@@ -17,6 +17,8 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 #include <QTabWidget>
 #include <QTimer>
@@ -25,6 +27,7 @@
 #include "editor/core/EditorBridgeFile.h"
 #include "editor/core/SpanwrightIds.h"
 #include "editor/core/SpanwrightSettings.h"
+#include "editor/ui/CEditorFormView.h"
 #include "editor/ui/CHelpWindow.h"
 #include "editor/ui/CMainFrame.h"
 #include "editor/ui/CSpanwrightApp.h"
@@ -129,7 +132,7 @@ TEST_F(SpanwrightStartTest, PlainStartShowsTheDefaultCaseInFourTabs) {
   EXPECT_EQ(TabLabels(), (std::vector<std::string>{"Basic Information", "Rates", "Insureds", "Columns"}));
   EXPECT_EQ(frame->TabWindow()->tabPosition(), QTabWidget::South);
   EXPECT_EQ(frame->TabWindow()->currentIndex(), 0);
-  EXPECT_EQ(frame->TabWindow()->widget(3)->objectName().toStdString(), "CColumnsView");
+  EXPECT_EQ(frame->TabView(3)->objectName().toStdString(), "CColumnsView");
   CBridgeFileDoc* doc = theSpanwrightApp.GetDocument();
   EXPECT_STREQ(doc->GetCaseData()->m_strProductName, "Generic Product");
   EXPECT_STREQ(doc->GetCaseData()->m_strClientName, "Mr. Prospect");
@@ -163,6 +166,41 @@ TEST_F(SpanwrightStartTest, PlainStartShowsTheDefaultCaseInFourTabs) {
       }
       theSpanwrightApp.ExitInstance();
     }
+  }
+}
+
+TEST_F(SpanwrightStartTest, EveryFormShowsWholeAndASmallerWindowScrollsIt) {
+  for (const char* language : {"-English", "-French"}) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(Start({language}));
+    spanwright::CMainFrame* frame = theSpanwrightApp.GetMainFrame();
+    QTabWidget* tabs = frame->TabWindow();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      tabs->setCurrentIndex(tab);
+      QApplication::processEvents();
+      auto* page = qobject_cast<QScrollArea*>(tabs->widget(tab));
+      ASSERT_NE(page, nullptr);
+      QWidget* form = frame->TabView(tab);
+      // The form's own size holds every control and caption of it.
+      for (QWidget* child : form->findChildren<QWidget*>()) {
+        if (dynamic_cast<CEditorFormView*>(child->parentWidget()) == nullptr || !child->isVisibleTo(form)) continue;
+        const QRect at(child->mapTo(form, QPoint(0, 0)), child->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), form->minimumSize()).contains(at))
+            << tab << " " << child->metaObject()->className() << " " << child->objectName().toStdString();
+      }
+      EXPECT_GE(page->viewport()->width(), form->minimumWidth()) << tab;
+      EXPECT_GE(page->viewport()->height(), form->minimumHeight()) << tab;
+      EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << tab;
+      EXPECT_EQ(page->verticalScrollBar()->maximum(), 0) << tab;
+    }
+    // Made smaller than its forms, the window scrolls them instead of cutting them off.
+    tabs->setCurrentIndex(3);
+    frame->resize(frame->width() - 200, frame->height() - 150);
+    QApplication::processEvents();
+    auto* page = qobject_cast<QScrollArea*>(tabs->widget(3));
+    EXPECT_GE(page->horizontalScrollBar()->maximum(), 150);
+    EXPECT_GE(page->verticalScrollBar()->maximum(), 100);
+    theSpanwrightApp.ExitInstance();
   }
 }
 
