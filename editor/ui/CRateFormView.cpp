@@ -16,13 +16,13 @@ CRatesGrid::CRatesGrid(CInternalBridgeInfo& data, QWidget* parent) : CBridgeGrid
 
 bool CRatesGrid::StoreCell(int row, int column, const QString& text) {
   std::string message;
-  if (StoreRateCell(m_data, row, column, text.toStdString(), &message)) return true;
+  if (StoreRateCell(m_data, row, column, CaseText(text), &message)) return true;
   CommitGuard::Refuse(message);
   return false;
 }
 
 QString CRatesGrid::LoadCell(int row, int column) const {
-  return QString::fromStdString(LoadRateCell(m_data, row, column));
+  return FormText(LoadRateCell(m_data, row, column));
 }
 
 CellStyle CRatesGrid::GetColumnStyle(int column) const { return m_styles[column == 0 ? 0 : 1]; }
