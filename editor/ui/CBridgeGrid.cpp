@@ -284,6 +284,16 @@ void CBridgeGrid::Refresh() {
   viewport()->update();
 }
 
+void CBridgeGrid::FitWidthToColumns() {
+  // The frame and the row headers take their sizes from the style and the font only once
+  // polished; a grid not yet shown is not.
+  ensurePolished();
+  verticalHeader()->ensurePolished();
+  int width = 2 * frameWidth() + verticalHeader()->sizeHint().width();
+  for (int c = 0; c < ColumnCount(); ++c) width += columnWidth(c);
+  resize(width, height());
+}
+
 QModelIndex CBridgeGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   if (action != MoveNext && action != MovePrevious) return QTableView::moveCursor(action, modifiers);
   QModelIndex current = currentIndex();

@@ -96,6 +96,7 @@ void CInsuredsView::BindCount() {
 void CInsuredsView::Rebind() {
   BindCount();
   m_grid->SetRowCount(InsuredsInUse(Data()));
+  m_grid->FitWidthToColumns();  // its row headers are measured once it has rows
   m_policyType->Bind(CASE_FIELD(Data(), m_nPolicyType));
   m_grid->Refresh();
 }

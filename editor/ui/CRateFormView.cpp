@@ -71,6 +71,7 @@ void CRateFormView::SetUpOnce() {
 void CRateFormView::Rebind() {
   m_count->Bind(CASE_FIELD(Data(), m_nBandCount), 1, CBridgeCaseData::kBands);
   m_grid->SetRowCount(RateBandsInUse(Data()));
+  m_grid->FitWidthToColumns();  // its row headers are measured once it has rows
   m_grid->Refresh();
 }
 

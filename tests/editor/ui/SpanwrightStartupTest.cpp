@@ -27,6 +27,7 @@
 #include "editor/core/EditorBridgeFile.h"
 #include "editor/core/SpanwrightIds.h"
 #include "editor/core/SpanwrightSettings.h"
+#include "editor/ui/CBridgeGrid.h"
 #include "editor/ui/CEditorFormView.h"
 #include "editor/ui/CHelpWindow.h"
 #include "editor/ui/CMainFrame.h"
@@ -187,6 +188,15 @@ TEST_F(SpanwrightStartTest, EveryFormShowsWholeAndASmallerWindowScrollsIt) {
         const QRect at(child->mapTo(form, QPoint(0, 0)), child->size());
         EXPECT_TRUE(QRect(QPoint(0, 0), form->minimumSize()).contains(at))
             << tab << " " << child->metaObject()->className() << " " << child->objectName().toStdString();
+      }
+      // The rates and insureds grids show their columns whole, with no strip beside them.
+      if (tab == 1 || tab == 2) {
+        auto* grid = form->findChild<CBridgeGrid*>();
+        ASSERT_NE(grid, nullptr);
+        int columns = 0;
+        for (int c = 0; c < grid->ColumnCount(); ++c) columns += grid->columnWidth(c);
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << tab;
+        EXPECT_EQ(grid->viewport()->width(), columns) << tab;
       }
       EXPECT_GE(page->viewport()->width(), form->minimumWidth()) << tab;
       EXPECT_GE(page->viewport()->height(), form->minimumHeight()) << tab;
