@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDropEvent>
+#include <QItemSelectionModel>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -28,6 +29,7 @@
 #include "editor/core/SpanwrightIds.h"
 #include "editor/core/SpanwrightSettings.h"
 #include "editor/ui/CBridgeGrid.h"
+#include "editor/ui/CColumnsView.h"
 #include "editor/ui/CEditorFormView.h"
 #include "editor/ui/CHelpWindow.h"
 #include "editor/ui/CMainFrame.h"
@@ -212,6 +214,43 @@ TEST_F(SpanwrightStartTest, EveryFormShowsWholeAndASmallerWindowScrollsIt) {
     EXPECT_GE(page->verticalScrollBar()->maximum(), 100);
     theSpanwrightApp.ExitInstance();
   }
+}
+
+// The frame's edit commands go to the columns form in its tab, and only while its grid has
+// the focus.
+TEST_F(SpanwrightStartTest, TheEditCommandsReachTheColumnsGrid) {
+  ASSERT_TRUE(Start());
+  spanwright::CMainFrame* frame = theSpanwrightApp.GetMainFrame();
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame);
+  auto enabled = [frame](UINT id) {
+    frame->UpdateCommandStates();
+    return frame->FindCommandAction(id)->isEnabled();
+  };
+  EXPECT_FALSE(enabled(ID_SNW_EDIT_COPY));  // the basic information form takes none
+  frame->TabWindow()->setCurrentIndex(3);
+  auto* columns = frame->TabView(3)->findChild<CColumnsView*>();
+  ASSERT_NE(columns, nullptr);
+  CColumnsGrid* grid = columns->Grid();
+  grid->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(grid->hasFocus());
+  grid->setCurrentIndex(grid->model()->index(0, 0));
+  grid->selectionModel()->select(grid->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+  EXPECT_TRUE(enabled(ID_SNW_EDIT_COPY));
+  EXPECT_FALSE(enabled(ID_SNW_EDIT_UNDO));
+  CInternalBridgeInfo& data = *theSpanwrightApp.GetDocument()->GetCaseData();
+  EXPECT_TRUE(frame->OnCommand(ID_SNW_EDIT_CUT));
+  EXPECT_EQ(data.GetScheduleValue(0, 0), 0.0);
+  EXPECT_EQ(+data.m_nPremiumYears, 1);  // no premium left
+  EXPECT_TRUE(theSpanwrightApp.GetDocument()->IsModified());
+  EXPECT_TRUE(frame->OnCommand(ID_SNW_EDIT_UNDO));
+  EXPECT_EQ(data.GetScheduleValue(0, 0), 1000.0);
+  // While the years edit has the focus the commands are off.
+  columns->Years()->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(enabled(ID_SNW_EDIT_PASTE));
+  EXPECT_FALSE(frame->OnCommand(ID_SNW_EDIT_COPY));
 }
 
 TEST_F(SpanwrightStartTest, LanguageSwitchChoosesTheLibraryAndTheHelp) {
