@@ -1,6 +1,7 @@
 #include "editor/ui/CMainFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,6 +17,7 @@
 
 #include "editor/core/CBridgeFileDoc.h"
 #include "editor/core/SpanwrightIds.h"
+#include "editor/ui/CEditorFormView.h"
 #include "editor/ui/SpanwrightViews.h"
 #include "platform/CException.h"
 #include "platform/DosPath.h"
@@ -105,7 +107,16 @@ BOOL CMainFrame::LoadFrame(CBridgeFileDoc& doc) {
   }
   m_pTabs->setCurrentIndex(0);
   setCentralWidget(m_pTabs);
-  connect(m_pTabs, &QTabWidget::currentChanged, this, [this] { UpdateCommandStates(); });
+  // Each form keeps the control that last had the focus in it, and gets it back when its
+  // tab is shown again.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    for (int tab = 0; now != nullptr && tab < m_pTabs->count(); ++tab)
+      if (CEditorFormView* form = TabForm(tab); form != nullptr && form->isAncestorOf(now)) form->RememberFocus();
+  });
+  connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int tab) {
+    if (CEditorFormView* form = TabForm(tab)) form->RestoreFocus();
+    UpdateCommandStates();
+  });
 
   Collect(this, m_actions);
   Collect(m_pToolBar, m_actions);
@@ -156,6 +167,13 @@ BOOL CMainFrame::OnCommand(UINT id) {
 QWidget* CMainFrame::TabView(int tab) const {
   auto* page = m_pTabs != nullptr ? dynamic_cast<QScrollArea*>(m_pTabs->widget(tab)) : nullptr;
   return page != nullptr ? page->widget() : nullptr;
+}
+
+CEditorFormView* CMainFrame::TabForm(int tab) const {
+  QWidget* view = TabView(tab);
+  if (view == nullptr) return nullptr;
+  if (auto* form = dynamic_cast<CEditorFormView*>(view)) return form;
+  return view->findChild<CEditorFormView*>();
 }
 
 void CMainFrame::FitToForms() {

@@ -28,6 +28,8 @@
 #include "editor/core/EditorBridgeFile.h"
 #include "editor/core/SpanwrightIds.h"
 #include "editor/core/SpanwrightSettings.h"
+#include "editor/core/ViewTexts.h"
+#include "editor/ui/BoundControls.h"
 #include "editor/ui/CBridgeGrid.h"
 #include "editor/ui/CColumnsView.h"
 #include "editor/ui/CEditorFormView.h"
@@ -251,6 +253,44 @@ TEST_F(SpanwrightStartTest, TheEditCommandsReachTheColumnsGrid) {
   QApplication::processEvents();
   EXPECT_FALSE(enabled(ID_SNW_EDIT_PASTE));
   EXPECT_FALSE(frame->OnCommand(ID_SNW_EDIT_COPY));
+}
+
+// A form shown again in its tab gives the focus back to the control that had it, a grid's
+// cell editor as the grid.
+TEST_F(SpanwrightStartTest, EachTabGivesTheFocusBackWhereItWas) {
+  ASSERT_TRUE(Start());
+  spanwright::CMainFrame* frame = theSpanwrightApp.GetMainFrame();
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame);
+  QTabWidget* tabs = frame->TabWindow();
+  QWidget* client = frame->TabView(0)->findChild<QWidget*>(QString::number(IDC_CLIENT_NAME));
+  ASSERT_NE(client, nullptr);
+  client->setFocus();
+  QApplication::processEvents();
+  tabs->setCurrentIndex(2);
+  auto* count = frame->TabView(2)->findChild<CSpinByteEdit*>();
+  ASSERT_NE(count, nullptr);
+  // The count edit is locked for a single life; the policy-type combo takes the focus.
+  QWidget* policy = frame->TabView(2)->findChild<CBoundComboBox*>();
+  policy->setFocus();
+  QApplication::processEvents();
+  tabs->setCurrentIndex(3);
+  CBridgeGrid* grid = frame->TabView(3)->findChild<CBridgeGrid*>();
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(4, 1));
+  grid->edit(grid->currentIndex());  // the focus is in the cell's editor
+  QApplication::processEvents();
+  ASSERT_NE(QApplication::focusWidget(), grid);
+  ASSERT_TRUE(grid->isAncestorOf(QApplication::focusWidget()));
+  tabs->setCurrentIndex(0);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), client);
+  tabs->setCurrentIndex(3);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+  tabs->setCurrentIndex(2);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), policy);
 }
 
 TEST_F(SpanwrightStartTest, LanguageSwitchChoosesTheLibraryAndTheHelp) {
