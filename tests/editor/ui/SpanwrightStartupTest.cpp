@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -164,7 +165,7 @@ TEST_F(SpanwrightStartTest, PlainStartShowsTheDefaultCaseInFourTabs) {
         shown->grab().save(QString("%1/tab%2%3.png").arg(shots).arg(tab).arg(language));
       }
       theSpanwrightApp.GetSplash()->grab().save(QString("%1/splash%2.png").arg(shots, language));
-      for (UINT id = IDD_SNW_BASICINFO; id <= IDD_SNW_COLUMNS; ++id) {
+      for (UINT id = IDD_SNW_ABOUTBOX; id <= IDD_SNW_COLUMNS; ++id) {
         HWND dialog = CreateDialogFromResource(AfxGetResourceHandle(), id, nullptr);
         WidgetFromHandle(dialog)->grab().save(QString("%1/dialog%2%3.png").arg(shots).arg(id).arg(language));
         DestroyWindow(dialog);
@@ -192,6 +193,10 @@ TEST_F(SpanwrightStartTest, EveryFormShowsWholeAndASmallerWindowScrollsIt) {
         const QRect at(child->mapTo(form, QPoint(0, 0)), child->size());
         EXPECT_TRUE(QRect(QPoint(0, 0), form->minimumSize()).contains(at))
             << tab << " " << child->metaObject()->className() << " " << child->objectName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(child)) {
+          EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+              << tab << " " << label->text().toStdString();
+        }
       }
       // The rates and insureds grids show their columns whole, with no strip beside them.
       if (tab == 1 || tab == 2) {
@@ -475,6 +480,26 @@ TEST_F(SpanwrightStartTest, ViewDialogsHoldTheBoundControls) {
       HWND dialog = CreateDialogFromResource(AfxGetResourceHandle(), d.id, frame);
       ASSERT_NE(dialog, nullptr) << language << " " << d.id;
       for (int control : d.controls) EXPECT_NE(GetDlgItem(dialog, control), nullptr) << d.id << " " << control;
+      DestroyWindow(dialog);
+    }
+    theSpanwrightApp.ExitInstance();
+  }
+}
+
+// Every text of the editor's dialogs shows whole in its control, in both languages.
+TEST_F(SpanwrightStartTest, DialogTextsFitTheirControls) {
+  for (const char* language : {"-English", "-French"}) {
+    ASSERT_TRUE(Start({language}));
+    for (UINT id = IDD_SNW_ABOUTBOX; id <= IDD_SNW_COLUMNS; ++id) {
+      HWND dialog = CreateDialogFromResource(AfxGetResourceHandle(), id, nullptr);
+      ASSERT_NE(dialog, nullptr) << language << " " << id;
+      for (QLabel* label : WidgetFromHandle(dialog)->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                             : label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(needed, label->wordWrap() ? label->height() : label->width())
+            << language << " " << id << " " << label->text().toStdString();
+      }
       DestroyWindow(dialog);
     }
     theSpanwrightApp.ExitInstance();
