@@ -165,6 +165,9 @@ TEST_F(SpanwrightStartTest, PlainStartShowsTheDefaultCaseInFourTabs) {
         shown->grab().save(QString("%1/tab%2%3.png").arg(shots).arg(tab).arg(language));
       }
       theSpanwrightApp.GetSplash()->grab().save(QString("%1/splash%2.png").arg(shots, language));
+      theSpanwrightApp.ShowHelp(0);
+      if (CHelpWindow* help = theSpanwrightApp.GetHelpWindow())
+        help->grab().save(QString("%1/help%2.png").arg(shots, language));
       for (UINT id = IDD_SNW_ABOUTBOX; id <= IDD_SNW_COLUMNS; ++id) {
         HWND dialog = CreateDialogFromResource(AfxGetResourceHandle(), id, nullptr);
         WidgetFromHandle(dialog)->grab().save(QString("%1/dialog%2%3.png").arg(shots).arg(id).arg(language));
