@@ -1,6 +1,7 @@
 #include "editor/core/BoundValueRules.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -11,9 +12,20 @@
 
 namespace {
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  // The no-break space (Windows-1252 0xA0) counts as a blank.
+  auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) || c == '\xA0'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
   return s;
+}
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+// Exactly three digits from at: what follows a thousands separator.
+bool ThreeDigitsAt(std::string_view s, std::size_t at) {
+  if (at + 3 > s.size()) return false;
+  for (std::size_t k = at; k < at + 3; ++k)
+    if (!Digit(s[k])) return false;
+  return at + 3 == s.size() || !Digit(s[at + 3]);
 }
 
 std::string Message(const std::string& own, UINT id, const std::vector<ViewArgument>& arguments = {}) {
@@ -55,7 +67,9 @@ CommitResult<double> CommitBounded(std::optional<double> value, double field, do
 }
 }  // namespace
 
-std::optional<double> ParseAmountText(std::string_view text) {
+std::optional<double> ParseAmountText(std::string_view text) { return ParseAmountText(text, ViewTextsFrench()); }
+
+std::optional<double> ParseAmountText(std::string_view text, bool french) {
   std::string_view s = Trim(text);
   bool negative = false;
   if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
@@ -69,6 +83,10 @@ std::optional<double> ParseAmountText(std::string_view text) {
   }
   if (!s.empty() && s.front() == '$') s = Trim(s.substr(1));
   else if (!s.empty() && s.back() == '$') s = Trim(s.substr(0, s.size() - 1));
+  // A blank groups in both languages: a space, or the no-break space (Windows-1252 0xA0)
+  // that a French text often carries.
+  auto groups = [french](char c) { return c == ' ' || c == '\xA0' || (!french && c == ','); };
+  auto marks = [french](char c) { return c == '.' || (french && c == ','); };
   std::string digits;
   bool point = false, any = false;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -76,18 +94,20 @@ std::optional<double> ParseAmountText(std::string_view text) {
     if (c >= '0' && c <= '9') {
       digits += c;
       any = true;
-    } else if (c == '.' && !point) {
-      digits += c;
+    } else if (marks(c) && !point) {
+      digits += '.';
       point = true;
-    } else if ((c == ',' || c == ' ') && !point && any && i + 1 < s.size()) {
-      continue;  // a thousands separator between digits
+    } else if (groups(c) && !point && any && ThreeDigitsAt(s, i + 1)) {
+      continue;  // a thousands separator: "0,5" in English is refused, not read as 5
     } else {
       return std::nullopt;
     }
   }
   if (!any) return std::nullopt;
-  double value = std::strtod(digits.c_str(), nullptr);
-  if (!std::isfinite(value)) return std::nullopt;
+  // Read in no locale: the program's own may write its decimals with a comma.
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return std::nullopt;
   return negative ? -value : value;
 }
 

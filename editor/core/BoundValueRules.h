@@ -29,9 +29,13 @@ struct CommitResult {
 };
 
 // A number typed as the system shows it: an optional sign or parentheses, an optional
-// dollar sign before or after, digits grouped by commas or blanks, one decimal point.
-// Anything else (an empty text among it) is no number.
+// dollar sign before or after, digits grouped by blanks, one decimal mark. In English the
+// thousands may also be grouped by commas and the mark is a point; in French the mark is
+// a comma or a point (the fields show a point, a French writer types a comma). Anything
+// else (an empty text among it) is no number. The first form reads in the language of
+// the loaded library.
 std::optional<double> ParseAmountText(std::string_view text);
+std::optional<double> ParseAmountText(std::string_view text, bool french);
 // A whole number in decimal, blanks around it allowed; a sign only as "-".
 std::optional<long long> ParseWholeNumber(std::string_view text);
 

@@ -20,6 +20,7 @@ struct CellStyle {
   int lower = 0;
   int upper = 0;
   bool wrap = false;
+  // Texts are the library's, in Windows-1252 as the case data's.
   std::vector<std::string> choices;  // choice spin: entry texts in index order
   int startValue = 0;                // choice spin: the entry of an empty cell
   int decimals = 0;                  // percent cell

@@ -10,6 +10,8 @@ namespace {
 constexpr double kUnit = 1.4;
 int U(double units) { return static_cast<int>(units * kUnit + 0.5); }
 constexpr int kRow = 32;  // design units from one field to the next
+// The first row of each frame, so that its fields sit in the middle of it.
+constexpr int kFirstFrameRow = 93, kSecondFrameRow = 306, kThirdFrameRow = 381;
 }  // namespace
 
 CBasicInfoView::CBasicInfoView(CInternalBridgeInfo& data, EditorViewContext context, BasicInfoLinks links,
@@ -17,23 +19,23 @@ CBasicInfoView::CBasicInfoView(CInternalBridgeInfo& data, EditorViewContext cont
     : CEditorFormView(data, std::move(context), parent), m_links(std::move(links)) {
   resize(U(kDesignWidth), U(kDesignHeight));
   // The first frame: the names, the main insured and the product.
-  m_productName = Make<CBoundTextEdit>(IDC_PRODUCT_NAME, 20, 80, 180, "Product name");
-  m_clientName = Make<CBoundTextEdit>(IDC_CLIENT_NAME, 20, 80 + kRow, 180, "Client name");
-  m_agentName = Make<CBoundTextEdit>(IDC_AGENT_NAME, 20, 80 + 2 * kRow, 180, "Agent name");
-  m_gender = Make<CToggleEdit>(IDC_GENDER, 20, 80 + 3 * kRow, 80, "Gender");
-  m_age = Make<CSpinByteEdit>(IDC_AGE, 120, 80 + 3 * kRow, 50, "Age");
-  m_smokerClass = Make<CToggleEdit>(IDC_SMOKER_CLASS, 20, 80 + 4 * kRow, 100, "Smoker class");
-  m_faceAmount = Make<CBoundCurrencyEdit>(IDC_FACE_AMOUNT, 300, 80, 120, "Face amount");
-  m_productType = Make<CBoundComboBox>(IDC_PRODUCT_TYPE, 300, 80 + kRow, 200, "Product type");
-  m_dbType = Make<CBoundComboBox>(IDC_DB_TYPE, 300, 80 + 2 * kRow, 200, "Death-benefit type");
+  m_productName = Make<CBoundTextEdit>(IDC_PRODUCT_NAME, 20, kFirstFrameRow, 180, "Product name");
+  m_clientName = Make<CBoundTextEdit>(IDC_CLIENT_NAME, 20, kFirstFrameRow + kRow, 180, "Client name");
+  m_agentName = Make<CBoundTextEdit>(IDC_AGENT_NAME, 20, kFirstFrameRow + 2 * kRow, 180, "Agent name");
+  m_gender = Make<CToggleEdit>(IDC_GENDER, 20, kFirstFrameRow + 3 * kRow, 80, "Gender");
+  m_age = Make<CSpinByteEdit>(IDC_AGE, 120, kFirstFrameRow + 3 * kRow, 50, "Age");
+  m_smokerClass = Make<CToggleEdit>(IDC_SMOKER_CLASS, 20, kFirstFrameRow + 4 * kRow, 100, "Smoker class");
+  m_faceAmount = Make<CBoundCurrencyEdit>(IDC_FACE_AMOUNT, 300, kFirstFrameRow, 120, "Face amount");
+  m_productType = Make<CBoundComboBox>(IDC_PRODUCT_TYPE, 300, kFirstFrameRow + kRow, 200, "Product type");
+  m_dbType = Make<CBoundComboBox>(IDC_DB_TYPE, 300, kFirstFrameRow + 2 * kRow, 200, "Death-benefit type");
   // The second frame: the rates and the amount.
-  m_taxRate = Make<CBoundPercentEdit>(IDC_TAX_RATE, 20, 289, 90, "Tax rate");
-  m_caseRate = Make<CBoundPercentEdit>(IDC_CASE_RATE, 140, 289, 90, "Second rate");
-  m_caseAmount = Make<CBoundCurrencyEdit>(IDC_CASE_AMOUNT, 260, 289, 120, "Amount");
-  m_exempt = Make<CToggleEdit>(IDC_EXEMPT, 410, 289, 100, "Exempt");
+  m_taxRate = Make<CBoundPercentEdit>(IDC_TAX_RATE, 20, kSecondFrameRow, 90, "Tax rate");
+  m_caseRate = Make<CBoundPercentEdit>(IDC_CASE_RATE, 140, kSecondFrameRow, 90, "Second rate");
+  m_caseAmount = Make<CBoundCurrencyEdit>(IDC_CASE_AMOUNT, 260, kSecondFrameRow, 120, "Amount");
+  m_exempt = Make<CToggleEdit>(IDC_EXEMPT, 410, kSecondFrameRow, 100, "Exempt");
   // The third frame: what is shown only.
-  m_formatCode = Make<CSpinByteEdit>(IDC_FORMAT_CODE, 20, 378, 50, "Format code");
-  m_libraryPath = Make<CBoundTextEdit>(IDC_LIBRARY_PATH, 100, 378, 430, "Withdrawal library");
+  m_formatCode = Make<CSpinByteEdit>(IDC_FORMAT_CODE, 20, kThirdFrameRow, 50, "Format code");
+  m_libraryPath = Make<CBoundTextEdit>(IDC_LIBRARY_PATH, 100, kThirdFrameRow, 430, "Withdrawal library");
   for (int k = 0; k < kProductTypeCount; ++k) m_productType->addItem(FormText(ProductTypeText(k)));
   for (int k = 0; k < kDBTypeCount; ++k) m_dbType->addItem(FormText(DBTypeText(k)));
   for (CBoundTextEdit* name : {m_productName, m_clientName, m_agentName})
@@ -44,7 +46,8 @@ CBasicInfoView::CBasicInfoView(CInternalBridgeInfo& data, EditorViewContext cont
 template <typename T>
 T* CBasicInfoView::Make(int id, int x, int y, int width, const char* label) {
   auto* caption = new QLabel(FormLabel(IDD_BASIC_INFO, id, label), this);
-  caption->setGeometry(U(x), U(y), U(width + 40), U(10));
+  // A caption may be wider than its control, never wider than the form.
+  caption->setGeometry(U(x), U(y), U(std::min(width + 40, kDesignWidth - 10 - x)), U(10));
   auto* control = new T(this);
   control->setGeometry(U(x), U(y + 10), U(width), U(15));
   control->SetControlId(id);

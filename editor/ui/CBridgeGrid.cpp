@@ -10,6 +10,7 @@
 
 #include "editor/core/BoundValueRules.h"
 #include "editor/ui/BoundControls.h"
+#include "editor/ui/CEditorFormView.h"
 
 namespace {
 const QColor kInputBackground(0, 0, 255);
@@ -27,17 +28,17 @@ class ChoiceSpinBox : public QSpinBox {
  protected:
   QString textFromValue(int value) const override {
     return value >= 0 && value < static_cast<int>(m_style.choices.size())
-               ? QString::fromStdString(m_style.choices[static_cast<std::size_t>(value)])
+               ? FormText(m_style.choices[static_cast<std::size_t>(value)])
                : QString();
   }
   int valueFromText(const QString& text) const override {
     for (std::size_t i = 0; i < m_style.choices.size(); ++i)
-      if (text == QString::fromStdString(m_style.choices[i])) return static_cast<int>(i);
+      if (text == FormText(m_style.choices[i])) return static_cast<int>(i);
     return value();
   }
   QValidator::State validate(QString& input, int& pos) const override {
     for (const std::string& choice : m_style.choices)
-      if (input == QString::fromStdString(choice)) return QValidator::Acceptable;
+      if (input == FormText(choice)) return QValidator::Acceptable;
     return QValidator::Intermediate;
   }
   void keyPressEvent(QKeyEvent* event) override {
@@ -166,12 +167,12 @@ class CBridgeGridModel : public QAbstractTableModel {
           int entry = value.toInt(&ok);
           if (!ok) entry = style.startValue;
           return entry >= 0 && entry < static_cast<int>(style.choices.size())
-                     ? QString::fromStdString(style.choices[static_cast<std::size_t>(entry)])
+                     ? FormText(style.choices[static_cast<std::size_t>(entry)])
                      : QString();
         }
         if (style.kind == CellKind::kCurrency) {
-          if (std::optional<double> amount = ParseAmountText(value.toStdString()))
-            return QString::fromStdString(FormatCurrencyField(*amount));
+          if (std::optional<double> amount = ParseAmountText(CaseText(value)))
+            return FormText(FormatCurrencyField(*amount));
         } else if (style.kind == CellKind::kPercent) {
           bool ok = false;
           double number = value.toDouble(&ok);
@@ -189,7 +190,7 @@ class CBridgeGridModel : public QAbstractTableModel {
         return m_grid->GetCellStyle(index.row(), index.column()).readOnly ? QColor(Qt::black) : QColor(Qt::white);
       case Qt::ToolTipRole: {
         const std::string& tip = m_grid->GetCellStyle(index.row(), index.column()).toolTip;
-        return tip.empty() ? QVariant() : QVariant(QString::fromStdString(tip));
+        return tip.empty() ? QVariant() : QVariant(FormText(tip));
       }
       case Qt::TextAlignmentRole: {
         CellKind kind = m_grid->GetCellStyle(index.row(), index.column()).kind;
@@ -281,6 +282,16 @@ void CBridgeGrid::Refresh() {
   if (m_rows > 0 && ColumnCount() > 0)
     emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_rows - 1, ColumnCount() - 1));
   viewport()->update();
+}
+
+void CBridgeGrid::FitWidthToColumns() {
+  // The frame and the row headers take their sizes from the style and the font only once
+  // polished; a grid not yet shown is not.
+  ensurePolished();
+  verticalHeader()->ensurePolished();
+  int width = 2 * frameWidth() + verticalHeader()->sizeHint().width();
+  for (int c = 0; c < ColumnCount(); ++c) width += columnWidth(c);
+  resize(width, height());
 }
 
 QModelIndex CBridgeGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

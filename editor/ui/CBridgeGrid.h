@@ -26,6 +26,8 @@ class CBridgeGrid : public QTableView {
   int RowCount() const { return m_rows; }
   // Redraws every cell from the case data.
   void Refresh();
+  // As wide as its row headers and columns, so that no empty strip shows beside them.
+  void FitWidthToColumns();
 
   // Row and column count from 0 (data cells only). StoreCell returns false when it
   // refuses the text (it has shown why); the cell then keeps its value.

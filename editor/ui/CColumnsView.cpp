@@ -19,7 +19,7 @@ CColumnsGrid::CColumnsGrid(CInternalBridgeInfo& data, ColumnsEditor& editor, QWi
 
 bool CColumnsGrid::StoreCell(int row, int column, const QString& text) {
   std::string message;
-  if (!m_editor.StoreCell(row, column, text.toStdString(), &message)) {
+  if (!m_editor.StoreCell(row, column, CaseText(text), &message)) {
     CommitGuard::Refuse(message);
     return false;
   }
@@ -28,7 +28,7 @@ bool CColumnsGrid::StoreCell(int row, int column, const QString& text) {
 }
 
 QString CColumnsGrid::LoadCell(int row, int column) const {
-  return QString::fromStdString(m_editor.LoadCell(row, column));
+  return FormText(m_editor.LoadCell(row, column));
 }
 
 CellStyle CColumnsGrid::GetColumnStyle(int) const { return m_value; }
@@ -43,7 +43,7 @@ void CColumnsGrid::InitStyles() {
   m_absent = BaseStyle();
   m_absent.kind = CellKind::kReadOnly;
   m_absent.readOnly = true;
-  m_absent.toolTip = FormText(IDS_COLUMN_ABSENT_TIP).toStdString();
+  m_absent.toolTip = ViewText(IDS_COLUMN_ABSENT_TIP);
 }
 
 QString CColumnsGrid::HeaderText(int column) const {
@@ -201,7 +201,7 @@ bool CColumnsView::CanUndo() const { return FocusInGrid() && m_editor.CanUndo();
 void CColumnsView::Copy() {
   int top, left, bottom, right;
   if (!CanCopy() || !Selection(&top, &left, &bottom, &right)) return;
-  QApplication::clipboard()->setText(QString::fromStdString(m_editor.Copy(top, left, bottom, right)));
+  QApplication::clipboard()->setText(FormText(m_editor.Copy(top, left, bottom, right)));
 }
 
 void CColumnsView::Cut() {
@@ -212,7 +212,7 @@ void CColumnsView::Cut() {
     CommitGuard::Refuse(message);
     return;
   }
-  QApplication::clipboard()->setText(QString::fromStdString(text));
+  QApplication::clipboard()->setText(FormText(text));
   MarkModified();
   AfterTableChange();
 }
@@ -223,7 +223,7 @@ void CColumnsView::Paste() {
   QModelIndex at = m_grid->currentIndex();
   int top, left, bottom, right;
   if (Selection(&top, &left, &bottom, &right)) at = m_grid->model()->index(top, left);
-  if (!m_editor.Paste(at.row(), at.column(), QApplication::clipboard()->text().toStdString(), &message)) {
+  if (!m_editor.Paste(at.row(), at.column(), CaseText(QApplication::clipboard()->text()), &message)) {
     CommitGuard::Refuse(message);
     return;
   }

@@ -53,6 +53,7 @@ void CEditorFormView::RestoreFocus() {
 
 QString FormText(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 QString FormText(UINT id) { return FormText(ViewText(id)); }
+std::string CaseText(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 QString FormLabel(int dialogId, int controlId, const char* fallback) {
   return FormText(ViewLabel(dialogId, controlId, fallback));
 }

@@ -12,6 +12,8 @@
 // A text of the language library (Windows-1252) as the widgets take it.
 QString FormText(const std::string& text);
 QString FormText(UINT id);
+// What a control or cell shows, as the case data holds text (Windows-1252).
+std::string CaseText(const QString& text);
 // A control's label from the library's dialog template, or the fallback.
 QString FormLabel(int dialogId, int controlId, const char* fallback);
 

@@ -17,13 +17,13 @@ CInsuredsGrid::CInsuredsGrid(CInternalBridgeInfo& data, QWidget* parent) : CBrid
 
 bool CInsuredsGrid::StoreCell(int row, int column, const QString& text) {
   std::string message;
-  if (StoreInsuredCell(m_data, row, column, text.toStdString(), &message)) return true;
+  if (StoreInsuredCell(m_data, row, column, CaseText(text), &message)) return true;
   CommitGuard::Refuse(message);
   return false;
 }
 
 QString CInsuredsGrid::LoadCell(int row, int column) const {
-  return QString::fromStdString(LoadInsuredCell(m_data, row, column));
+  return FormText(LoadInsuredCell(m_data, row, column));
 }
 
 CellStyle CInsuredsGrid::GetColumnStyle(int column) const {
@@ -96,6 +96,7 @@ void CInsuredsView::BindCount() {
 void CInsuredsView::Rebind() {
   BindCount();
   m_grid->SetRowCount(InsuredsInUse(Data()));
+  m_grid->FitWidthToColumns();  // its row headers are measured once it has rows
   m_policyType->Bind(CASE_FIELD(Data(), m_nPolicyType));
   m_grid->Refresh();
 }

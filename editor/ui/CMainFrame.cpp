@@ -1,6 +1,7 @@
 #include "editor/ui/CMainFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -15,6 +17,7 @@
 
 #include "editor/core/CBridgeFileDoc.h"
 #include "editor/core/SpanwrightIds.h"
+#include "editor/ui/CEditorFormView.h"
 #include "editor/ui/SpanwrightViews.h"
 #include "platform/CException.h"
 #include "platform/DosPath.h"
@@ -45,6 +48,27 @@ constexpr Tab kTabs[] = {
     {CreateRateFormView, IDS_SNW_TAB_RATES, IDI_SNW_TAB_RATES},
     {CreateInsuredsView, IDS_SNW_TAB_INSUREDS, IDI_SNW_TAB_INSUREDS},
     {CreateColumnsView, IDS_SNW_TAB_COLUMNS, IDI_SNW_TAB_COLUMNS},
+};
+
+// A tab's page: the form at its own size, scrolled when the window is made smaller than
+// the form, as a form view scrolls. Its size hint is the whole form, so that the frame
+// fitted to its hint shows every form uncut.
+class FormPage : public QScrollArea {
+ public:
+  FormPage(QWidget* form, QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    m_formSize = form->minimumSizeHint().expandedTo(form->minimumSize()).expandedTo(form->size());
+    form->setMinimumSize(m_formSize);
+    setWidget(form);
+  }
+  QSize sizeHint() const override {
+    const int frame = 2 * frameWidth();
+    return m_formSize + QSize(frame, frame);
+  }
+
+ private:
+  QSize m_formSize;
 };
 }  // namespace
 
@@ -78,12 +102,21 @@ BOOL CMainFrame::LoadFrame(CBridgeFileDoc& doc) {
   m_pTabs->setObjectName("SpanwrightTabs");
   m_pTabs->setTabPosition(QTabWidget::South);
   for (const Tab& tab : kTabs) {
-    QWidget* view = tab.create(doc, m_pTabs);
-    m_pTabs->addTab(view, QIcon(LoadResourcePixmap(tab.icon, RT_ICON, 16, 16)), LoadResourceQString(tab.label));
+    auto* page = new FormPage(tab.create(doc, nullptr), m_pTabs);
+    m_pTabs->addTab(page, QIcon(LoadResourcePixmap(tab.icon, RT_ICON, 16, 16)), LoadResourceQString(tab.label));
   }
   m_pTabs->setCurrentIndex(0);
   setCentralWidget(m_pTabs);
-  connect(m_pTabs, &QTabWidget::currentChanged, this, [this] { UpdateCommandStates(); });
+  // Each form keeps the control that last had the focus in it, and gets it back when its
+  // tab is shown again.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    for (int tab = 0; now != nullptr && tab < m_pTabs->count(); ++tab)
+      if (CEditorFormView* form = TabForm(tab); form != nullptr && form->isAncestorOf(now)) form->RememberFocus();
+  });
+  connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int tab) {
+    if (CEditorFormView* form = TabForm(tab)) form->RestoreFocus();
+    UpdateCommandStates();
+  });
 
   Collect(this, m_actions);
   Collect(m_pToolBar, m_actions);
@@ -109,7 +142,7 @@ BOOL CMainFrame::IsCommandEnabled(UINT id) const {
   auto it = m_commands.find(id);
   if (it != m_commands.end()) return !it->second.enabled || it->second.enabled() ? TRUE : FALSE;
   if (m_pTabs != nullptr)
-    if (auto* target = dynamic_cast<ISpanwrightCommandTarget*>(m_pTabs->currentWidget()))
+    if (auto* target = dynamic_cast<ISpanwrightCommandTarget*>(TabView(m_pTabs->currentIndex())))
       return target->IsCommandEnabled(id) ? TRUE : FALSE;
   return FALSE;
 }
@@ -119,7 +152,8 @@ BOOL CMainFrame::OnCommand(UINT id) {
   try {
     auto it = m_commands.find(id);
     if (it != m_commands.end()) it->second.handler();
-    else if (auto* target = dynamic_cast<ISpanwrightCommandTarget*>(m_pTabs->currentWidget())) target->OnCommand(id);
+    else if (auto* target = dynamic_cast<ISpanwrightCommandTarget*>(TabView(m_pTabs->currentIndex())))
+      target->OnCommand(id);
   } catch (const CException& e) {
     // A command never brings the program down: what it threw is said and the program goes on.
     AfxMessageBox(e.Describe().c_str(), MB_OK | MB_ICONEXCLAMATION, "Spanwright");
@@ -128,6 +162,23 @@ BOOL CMainFrame::OnCommand(UINT id) {
   }
   UpdateCommandStates();
   return TRUE;
+}
+
+QWidget* CMainFrame::TabView(int tab) const {
+  auto* page = m_pTabs != nullptr ? dynamic_cast<QScrollArea*>(m_pTabs->widget(tab)) : nullptr;
+  return page != nullptr ? page->widget() : nullptr;
+}
+
+CEditorFormView* CMainFrame::TabForm(int tab) const {
+  QWidget* view = TabView(tab);
+  if (view == nullptr) return nullptr;
+  if (auto* form = dynamic_cast<CEditorFormView*>(view)) return form;
+  return view->findChild<CEditorFormView*>();
+}
+
+void CMainFrame::FitToForms() {
+  ensurePolished();
+  resize(sizeHint().expandedTo(minimumSizeHint()));
 }
 
 void CMainFrame::UpdateCommandStates() {

@@ -15,6 +15,7 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 class CBridgeFileDoc;
+class CEditorFormView;
 
 namespace spanwright {
 
@@ -47,6 +48,11 @@ class CMainFrame : public QMainWindow {
   void SetCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
 
   QTabWidget* TabWindow() const { return m_pTabs; }
+  // The form view of a tab (the tab window's page scrolls it), or none.
+  QWidget* TabView(int tab) const;
+  CEditorFormView* TabForm(int tab) const;
+  // The size at which the largest of the forms shows whole.
+  void FitToForms();
   QToolBar* ToolBar() const { return m_pToolBar; }
   void SetTitle(const CString& documentTitle);
 

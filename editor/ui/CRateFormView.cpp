@@ -16,13 +16,13 @@ CRatesGrid::CRatesGrid(CInternalBridgeInfo& data, QWidget* parent) : CBridgeGrid
 
 bool CRatesGrid::StoreCell(int row, int column, const QString& text) {
   std::string message;
-  if (StoreRateCell(m_data, row, column, text.toStdString(), &message)) return true;
+  if (StoreRateCell(m_data, row, column, CaseText(text), &message)) return true;
   CommitGuard::Refuse(message);
   return false;
 }
 
 QString CRatesGrid::LoadCell(int row, int column) const {
-  return QString::fromStdString(LoadRateCell(m_data, row, column));
+  return FormText(LoadRateCell(m_data, row, column));
 }
 
 CellStyle CRatesGrid::GetColumnStyle(int column) const { return m_styles[column == 0 ? 0 : 1]; }
@@ -71,6 +71,7 @@ void CRateFormView::SetUpOnce() {
 void CRateFormView::Rebind() {
   m_count->Bind(CASE_FIELD(Data(), m_nBandCount), 1, CBridgeCaseData::kBands);
   m_grid->SetRowCount(RateBandsInUse(Data()));
+  m_grid->FitWidthToColumns();  // its row headers are measured once it has rows
   m_grid->Refresh();
 }
 

@@ -137,7 +137,7 @@ BOOL CSpanwrightApp::InitInstance() {
   if (!ProcessShellCommand(cmdInfo)) return FALSE;
 
   // 10. Centred on the screen, shown, and open to dropped files.
-  m_pMainFrame->resize(760, 560);
+  m_pMainFrame->FitToForms();
   CenterWindow(m_pMainFrame.get(), nullptr);
   m_pMainFrame->show();
   RefreshFrame();

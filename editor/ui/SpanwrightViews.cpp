@@ -48,6 +48,8 @@ EditorViewContext ContextFor(CBridgeFileDoc& doc) {
 template <class View>
 QWidget* Place(CBridgeFileDoc& doc, std::unique_ptr<View> made) {
   View* view = made.release();  // the tab window owns it as its page
+  // A form keeps the size it was laid out at; a smaller window scrolls it.
+  view->setMinimumSize(view->size());
   doc.AddView([view] { view->OnUpdate(); });
   view->OnInitialUpdate();
   return view;

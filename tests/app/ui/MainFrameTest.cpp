@@ -17,6 +17,8 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "app/casedata/BridgeMessages.h"
 #include "app/casedata/CInternalBridgeInfo.h"
@@ -293,7 +295,7 @@ TEST_F(EditorHandOffTest, AnEditorThatCannotStartIsReported) {
   EXPECT_EQ(Client(), before);
 }
 
-TEST_F(EditorHandOffTest, TheRealEditorSavesAndItsCaseIsLoaded) {
+TEST_F(EditorHandOffTest, TheRealEditorEditsAndSavesAndItsCaseIsLoadedAndOpenedAgain) {
   namespace fs = std::filesystem;
   const fs::path bin = fs::path(std::getenv("FINOVAR_BUILD_DIR")) / "bin";
   if (!fs::exists(bin / "spanwright") || !fs::exists(bin / "libeditor_autosave.so"))
@@ -311,19 +313,52 @@ TEST_F(EditorHandOffTest, TheRealEditorSavesAndItsCaseIsLoaded) {
   }
   ASSERT_NE(StartToTheFrame(), nullptr);
   ASSERT_NE(Client(), "Mr. Prospect");
+  const std::string report = dir.File("editor-report");
+  // One run of the editor as a user: the fields typed (control ids of the basic
+  // information form), then Save and close; what those fields showed first.
+  auto runEditor = [&](const char* typed) {
+    fs::remove(report);
+    ::setenv("LD_PRELOAD", (bin / "libeditor_autosave.so").c_str(), 1);
+    ::setenv("EDITOR_AUTOSAVE_TYPE", typed, 1);
+    ::setenv("EDITOR_AUTOSAVE_REPORT", report.c_str(), 1);
+    const bool chooser = RunCreateNewProduct();
+    ::unsetenv("LD_PRELOAD");
+    ::unsetenv("EDITOR_AUTOSAVE_TYPE");
+    ::unsetenv("EDITOR_AUTOSAVE_REPORT");
+    std::ifstream in(report);
+    return std::make_pair(chooser, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  };
 
-  // The editor starts on its default case (the installed one is the main program's), saves
-  // it and is closed.
-  ::setenv("LD_PRELOAD", (bin / "libeditor_autosave.so").c_str(), 1);
-  const bool chooser = RunCreateNewProduct();
-  ::unsetenv("LD_PRELOAD");
+  // The installed case is the main program's own: the editor starts on its default case.
+  // The client's name (typed with accents), the face amount and the age are changed.
+  auto [chooser, shown] = runEditor("1003=Mme Hélène Côté;1012=250000;1016=45");
   EXPECT_TRUE(chooser);
   EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text;
-  EXPECT_EQ(Client(), "Mr. Prospect");
+  EXPECT_EQ(shown, "1003=Mr. Prospect\n1012=$100,000.00\n1016=40\n");
+  EXPECT_EQ(Client(), "Mme H\xE9l\xE8ne C\xF4t\xE9");  // as the file holds text
   EXPECT_STREQ(g_pBridgeInfo->m_strProductName.GetString(), "Generic Product");
+  EXPECT_EQ(g_pBridgeInfo->m_dFaceAmount, 250000.0);
+  EXPECT_EQ(+g_pBridgeInfo->m_nAge, 45);
+  // The single life's insured followed the main one, or the main program's reader
+  // would have refused the file.
+  EXPECT_EQ(std::string(g_pBridgeInfo->m_Insureds[0].m_strName.GetString()), Client());
+  EXPECT_EQ(g_pBridgeInfo->m_Insureds[0].m_dFace, 250000.0);
+  EXPECT_EQ(+g_pBridgeInfo->m_Insureds[0].m_nAge, 45);
+  // The default case's 60 years were cut to fit the new age (the editor said so).
+  EXPECT_EQ(+g_pBridgeInfo->m_nYears, 55);
+  EXPECT_EQ(+g_pBridgeInfo->m_nPremiumYears, 55);
   EXPECT_EQ(g_pBridgeInfo->m_nEditorMark, 255u);
   // Written beside the installed file and renamed over it.
   EXPECT_FALSE(fs::is_symlink(program / "Bridge.f98"));
+
+  // The case came from the editor: the next run opens it, and its new edit is loaded.
+  std::tie(chooser, shown) = runEditor("1003=Mr. Second");
+  EXPECT_TRUE(chooser);
+  EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text;
+  EXPECT_EQ(shown, "1003=Mme Hélène Côté\n");
+  EXPECT_EQ(Client(), "Mr. Second");
+  EXPECT_EQ(g_pBridgeInfo->m_dFaceAmount, 250000.0);
+  EXPECT_EQ(+g_pBridgeInfo->m_nAge, 45);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "editor/core/ViewTexts.h"
 #include "tests/editor/core/EditorLanguageLibrary.h"
 #include "platform/MessageBox.h"
@@ -213,6 +215,55 @@ TEST(BoundValueRulesTest, FrenchAmountsAreGroupedByASpaceWithTheDollarSignAfter)
   CommitResult<double> typed = CommitCurrency("1 234.50$", 5, 0, 0);
   EXPECT_EQ(typed.kind, CommitKind::kTaken);
   EXPECT_DOUBLE_EQ(typed.value, 1234.5);
+}
+
+// A French writer types a decimal comma and groups by blanks; the point the fields show
+// is read too. In English a comma only groups, and a separator stands before three digits.
+TEST(BoundValueRulesTest, AmountsAreReadWithTheDecimalMarkOfTheLanguage) {
+  struct Case {
+    const char* text;
+    bool french;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"1 234,50", true, 1234.5},
+      {"1 234,50 $", true, 1234.5},
+      {"1\xA0" "234\xA0" "567,25\xA0$", true, 1234567.25},  // no-break spaces
+      {"(12,5$)", true, -12.5},
+      {"1 234.50$", true, 1234.5},  // as the field shows it
+      {"0,5", true, 0.5},
+      {",75", true, 0.75},
+      {"1,234", true, 1.234},
+      {"1 234,5,0", true, std::nullopt},
+      {"1,2.3", true, std::nullopt},
+      {"12 ,5", true, std::nullopt},  // a blank groups only between digits
+      {"1 234,50", false, std::nullopt},
+      {"1,234.50", false, 1234.5},
+      {"1,234", false, 1234},
+      {"1 234.50", false, 1234.5},
+      {"0,5", false, std::nullopt},  // a comma groups three digits in English
+      {"1,2345", false, std::nullopt},
+      {"12 34,5", true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::optional<double> read = ParseAmountText(c.text, c.french);
+    ASSERT_EQ(read.has_value(), c.value.has_value());
+    if (read) {
+      EXPECT_DOUBLE_EQ(*read, *c.value);
+    }
+  }
+}
+
+TEST(BoundValueRulesTest, FrenchFieldsTakeADecimalComma) {
+  EditorLanguageLibrary french("SNWFrench");
+  CommitResult<double> amount = CommitCurrency("99 999 999,99 $", 5, 0, 99999999.99);
+  EXPECT_EQ(amount.kind, CommitKind::kTaken);
+  EXPECT_DOUBLE_EQ(amount.value, 99999999.99);
+  CommitResult<double> rate = CommitPercent("12,5 %", 0.5, 0.01, 0.99);
+  EXPECT_EQ(rate.kind, CommitKind::kTaken);
+  EXPECT_DOUBLE_EQ(rate.value, 0.125);
+  EXPECT_EQ(CommitPercent("0,5", 0.5, 0.01, 0.99).kind, CommitKind::kRefused);
 }
 
 TEST(BoundValueRulesTest, TheEnglishLibraryGroupsTheThousandsOfItsAmounts) {

@@ -207,6 +207,11 @@ TEST_F(CBasicInfoViewTest, InFrenchTheFormShowsFrenchLabelsChoicesAmountsAndMess
   TypeInto(IDC_FACE_AMOUNT, "1 234 567.50$");
   EXPECT_DOUBLE_EQ(+data->m_dFaceAmount, 1234567.5);
   EXPECT_EQ(static_cast<QLineEdit*>(At(IDC_FACE_AMOUNT))->text().toStdString(), "1 234 567.50$");
+  TypeInto(IDC_FACE_AMOUNT, "250 000,75 $");  // as a French writer types it
+  EXPECT_DOUBLE_EQ(+data->m_dFaceAmount, 250000.75);
+  EXPECT_EQ(static_cast<QLineEdit*>(At(IDC_FACE_AMOUNT))->text().toStdString(), "250 000.75$");
+  TypeInto(IDC_CASE_RATE, "12,5 %");
+  EXPECT_DOUBLE_EQ(+data->m_dCaseRate, 0.125);
   TypeInto(IDC_TAX_RATE, "0.5");
   EXPECT_EQ(boxes.boxes.back().text, "Entrez un taux de 1.000 % \xE0 99.000 %.");
   TypeInto(IDC_TAX_RATE, "1");

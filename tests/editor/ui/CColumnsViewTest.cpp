@@ -180,6 +180,14 @@ TEST_F(CColumnsViewTest, InFrenchTheFormShowsFrenchLabelsHeadersTipsAndMessages)
   EXPECT_EQ(headers[7], "Retrait");
   EXPECT_EQ(Model()->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString(),
             "Cette colonne doit figurer dans tout fichier de liaison.");
+  EXPECT_EQ(Model()->index(0, 7).data(Qt::ToolTipRole).toString().toStdString(),
+            "Cette colonne ne figure pas dans le fichier de liaison.  Cliquez sur l'en-tête pour l'ajouter.");
+  // A French amount is typed with a decimal comma and grouped by blanks.
+  TypeCell(2, 1, "12 345,67 $");
+  EXPECT_DOUBLE_EQ(data->GetScheduleValue(1, 2), 12345.67);
+  EXPECT_EQ(Shown(2, 1).toStdString(), "12 345.67$");
+  TypeCell(3, 1, "0,5");
+  EXPECT_DOUBLE_EQ(data->GetScheduleValue(1, 3), 0.5);
   TypeSpin(View()->Years(), "61");
   EXPECT_EQ(boxes.boxes.back().text, "Entrez un nombre de 1 \xE0 60.");
   Grab(View(), "columns-french");

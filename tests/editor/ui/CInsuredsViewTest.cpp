@@ -1,5 +1,7 @@
 #include "editor/ui/CInsuredsView.h"
 
+#include <QKeyEvent>
+
 #include <QAbstractItemModel>
 #include <QApplication>
 
@@ -143,6 +145,27 @@ TEST_F(CInsuredsViewTest, ANameCellTakes35CharactersAndKeysGoStraightIntoTheReco
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(+data->m_Insureds[1].m_dFace, 75000.0);
   EXPECT_EQ(Model()->index(1, 4).data().toString(), "$75,000.00");
+}
+
+// The bridge file holds Windows-1252 text: a name typed with accents is kept in it, one
+// byte a letter, and a name read from a file shows its letters.
+TEST_F(CInsuredsViewTest, NamesAreWindows1252InTheRecordAndLettersOnScreen) {
+  ChoosePolicy(kMultipleLives);
+  View()->Grid()->setFocus();
+  View()->Grid()->setCurrentIndex(Model()->index(1, 0));
+  QTest::keyClick(View()->Grid(), Qt::Key_F2);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  for (QChar c : QString::fromUtf8("Hélène Côté")) {  // keys of a French keyboard
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(std::string(data->m_Insureds[1].m_strName.GetString()), "H\xE9l\xE8ne C\xF4t\xE9");
+  EXPECT_EQ(Model()->index(1, 0).data().toString().toStdString(), "Hélène Côté");
+  data->m_Insureds[0].m_strName = "Fran\xE7ois";
+  View()->OnUpdate();
+  EXPECT_EQ(Model()->index(0, 0).data().toString().toStdString(), "François");
+  EXPECT_EQ(Model()->index(0, 0).data(Qt::EditRole).toString().toStdString(), "François");
 }
 
 TEST_F(CInsuredsViewTest, InFrenchTheFormShowsFrenchLabelsHeadersChoicesAndMessages) {

@@ -16,7 +16,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDropEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 #include <QTabWidget>
 #include <QTimer>
@@ -25,6 +29,11 @@
 #include "editor/core/EditorBridgeFile.h"
 #include "editor/core/SpanwrightIds.h"
 #include "editor/core/SpanwrightSettings.h"
+#include "editor/core/ViewTexts.h"
+#include "editor/ui/BoundControls.h"
+#include "editor/ui/CBridgeGrid.h"
+#include "editor/ui/CColumnsView.h"
+#include "editor/ui/CEditorFormView.h"
 #include "editor/ui/CHelpWindow.h"
 #include "editor/ui/CMainFrame.h"
 #include "editor/ui/CSpanwrightApp.h"
@@ -129,7 +138,7 @@ TEST_F(SpanwrightStartTest, PlainStartShowsTheDefaultCaseInFourTabs) {
   EXPECT_EQ(TabLabels(), (std::vector<std::string>{"Basic Information", "Rates", "Insureds", "Columns"}));
   EXPECT_EQ(frame->TabWindow()->tabPosition(), QTabWidget::South);
   EXPECT_EQ(frame->TabWindow()->currentIndex(), 0);
-  EXPECT_EQ(frame->TabWindow()->widget(3)->objectName().toStdString(), "CColumnsView");
+  EXPECT_EQ(frame->TabView(3)->objectName().toStdString(), "CColumnsView");
   CBridgeFileDoc* doc = theSpanwrightApp.GetDocument();
   EXPECT_STREQ(doc->GetCaseData()->m_strProductName, "Generic Product");
   EXPECT_STREQ(doc->GetCaseData()->m_strClientName, "Mr. Prospect");
@@ -156,7 +165,10 @@ TEST_F(SpanwrightStartTest, PlainStartShowsTheDefaultCaseInFourTabs) {
         shown->grab().save(QString("%1/tab%2%3.png").arg(shots).arg(tab).arg(language));
       }
       theSpanwrightApp.GetSplash()->grab().save(QString("%1/splash%2.png").arg(shots, language));
-      for (UINT id = IDD_SNW_BASICINFO; id <= IDD_SNW_COLUMNS; ++id) {
+      theSpanwrightApp.ShowHelp(0);
+      if (CHelpWindow* help = theSpanwrightApp.GetHelpWindow())
+        help->grab().save(QString("%1/help%2.png").arg(shots, language));
+      for (UINT id = IDD_SNW_ABOUTBOX; id <= IDD_SNW_COLUMNS; ++id) {
         HWND dialog = CreateDialogFromResource(AfxGetResourceHandle(), id, nullptr);
         WidgetFromHandle(dialog)->grab().save(QString("%1/dialog%2%3.png").arg(shots).arg(id).arg(language));
         DestroyWindow(dialog);
@@ -164,6 +176,129 @@ TEST_F(SpanwrightStartTest, PlainStartShowsTheDefaultCaseInFourTabs) {
       theSpanwrightApp.ExitInstance();
     }
   }
+}
+
+TEST_F(SpanwrightStartTest, EveryFormShowsWholeAndASmallerWindowScrollsIt) {
+  for (const char* language : {"-English", "-French"}) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(Start({language}));
+    spanwright::CMainFrame* frame = theSpanwrightApp.GetMainFrame();
+    QTabWidget* tabs = frame->TabWindow();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      tabs->setCurrentIndex(tab);
+      QApplication::processEvents();
+      auto* page = qobject_cast<QScrollArea*>(tabs->widget(tab));
+      ASSERT_NE(page, nullptr);
+      QWidget* form = frame->TabView(tab);
+      // The form's own size holds every control and caption of it.
+      for (QWidget* child : form->findChildren<QWidget*>()) {
+        if (dynamic_cast<CEditorFormView*>(child->parentWidget()) == nullptr || !child->isVisibleTo(form)) continue;
+        const QRect at(child->mapTo(form, QPoint(0, 0)), child->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), form->minimumSize()).contains(at))
+            << tab << " " << child->metaObject()->className() << " " << child->objectName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(child)) {
+          EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+              << tab << " " << label->text().toStdString();
+        }
+      }
+      // The rates and insureds grids show their columns whole, with no strip beside them.
+      if (tab == 1 || tab == 2) {
+        auto* grid = form->findChild<CBridgeGrid*>();
+        ASSERT_NE(grid, nullptr);
+        int columns = 0;
+        for (int c = 0; c < grid->ColumnCount(); ++c) columns += grid->columnWidth(c);
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << tab;
+        EXPECT_EQ(grid->viewport()->width(), columns) << tab;
+      }
+      EXPECT_GE(page->viewport()->width(), form->minimumWidth()) << tab;
+      EXPECT_GE(page->viewport()->height(), form->minimumHeight()) << tab;
+      EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << tab;
+      EXPECT_EQ(page->verticalScrollBar()->maximum(), 0) << tab;
+    }
+    // Made smaller than its forms, the window scrolls them instead of cutting them off.
+    tabs->setCurrentIndex(3);
+    frame->resize(frame->width() - 200, frame->height() - 150);
+    QApplication::processEvents();
+    auto* page = qobject_cast<QScrollArea*>(tabs->widget(3));
+    EXPECT_GE(page->horizontalScrollBar()->maximum(), 150);
+    EXPECT_GE(page->verticalScrollBar()->maximum(), 100);
+    theSpanwrightApp.ExitInstance();
+  }
+}
+
+// The frame's edit commands go to the columns form in its tab, and only while its grid has
+// the focus.
+TEST_F(SpanwrightStartTest, TheEditCommandsReachTheColumnsGrid) {
+  ASSERT_TRUE(Start());
+  spanwright::CMainFrame* frame = theSpanwrightApp.GetMainFrame();
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame);
+  auto enabled = [frame](UINT id) {
+    frame->UpdateCommandStates();
+    return frame->FindCommandAction(id)->isEnabled();
+  };
+  EXPECT_FALSE(enabled(ID_SNW_EDIT_COPY));  // the basic information form takes none
+  frame->TabWindow()->setCurrentIndex(3);
+  auto* columns = frame->TabView(3)->findChild<CColumnsView*>();
+  ASSERT_NE(columns, nullptr);
+  CColumnsGrid* grid = columns->Grid();
+  grid->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(grid->hasFocus());
+  grid->setCurrentIndex(grid->model()->index(0, 0));
+  grid->selectionModel()->select(grid->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+  EXPECT_TRUE(enabled(ID_SNW_EDIT_COPY));
+  EXPECT_FALSE(enabled(ID_SNW_EDIT_UNDO));
+  CInternalBridgeInfo& data = *theSpanwrightApp.GetDocument()->GetCaseData();
+  EXPECT_TRUE(frame->OnCommand(ID_SNW_EDIT_CUT));
+  EXPECT_EQ(data.GetScheduleValue(0, 0), 0.0);
+  EXPECT_EQ(+data.m_nPremiumYears, 1);  // no premium left
+  EXPECT_TRUE(theSpanwrightApp.GetDocument()->IsModified());
+  EXPECT_TRUE(frame->OnCommand(ID_SNW_EDIT_UNDO));
+  EXPECT_EQ(data.GetScheduleValue(0, 0), 1000.0);
+  // While the years edit has the focus the commands are off.
+  columns->Years()->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(enabled(ID_SNW_EDIT_PASTE));
+  EXPECT_FALSE(frame->OnCommand(ID_SNW_EDIT_COPY));
+}
+
+// A form shown again in its tab gives the focus back to the control that had it, a grid's
+// cell editor as the grid.
+TEST_F(SpanwrightStartTest, EachTabGivesTheFocusBackWhereItWas) {
+  ASSERT_TRUE(Start());
+  spanwright::CMainFrame* frame = theSpanwrightApp.GetMainFrame();
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame);
+  QTabWidget* tabs = frame->TabWindow();
+  QWidget* client = frame->TabView(0)->findChild<QWidget*>(QString::number(IDC_CLIENT_NAME));
+  ASSERT_NE(client, nullptr);
+  client->setFocus();
+  QApplication::processEvents();
+  tabs->setCurrentIndex(2);
+  auto* count = frame->TabView(2)->findChild<CSpinByteEdit*>();
+  ASSERT_NE(count, nullptr);
+  // The count edit is locked for a single life; the policy-type combo takes the focus.
+  QWidget* policy = frame->TabView(2)->findChild<CBoundComboBox*>();
+  policy->setFocus();
+  QApplication::processEvents();
+  tabs->setCurrentIndex(3);
+  CBridgeGrid* grid = frame->TabView(3)->findChild<CBridgeGrid*>();
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(4, 1));
+  grid->edit(grid->currentIndex());  // the focus is in the cell's editor
+  QApplication::processEvents();
+  ASSERT_NE(QApplication::focusWidget(), grid);
+  ASSERT_TRUE(grid->isAncestorOf(QApplication::focusWidget()));
+  tabs->setCurrentIndex(0);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), client);
+  tabs->setCurrentIndex(3);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+  tabs->setCurrentIndex(2);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), policy);
 }
 
 TEST_F(SpanwrightStartTest, LanguageSwitchChoosesTheLibraryAndTheHelp) {
@@ -348,6 +483,26 @@ TEST_F(SpanwrightStartTest, ViewDialogsHoldTheBoundControls) {
       HWND dialog = CreateDialogFromResource(AfxGetResourceHandle(), d.id, frame);
       ASSERT_NE(dialog, nullptr) << language << " " << d.id;
       for (int control : d.controls) EXPECT_NE(GetDlgItem(dialog, control), nullptr) << d.id << " " << control;
+      DestroyWindow(dialog);
+    }
+    theSpanwrightApp.ExitInstance();
+  }
+}
+
+// Every text of the editor's dialogs shows whole in its control, in both languages.
+TEST_F(SpanwrightStartTest, DialogTextsFitTheirControls) {
+  for (const char* language : {"-English", "-French"}) {
+    ASSERT_TRUE(Start({language}));
+    for (UINT id = IDD_SNW_ABOUTBOX; id <= IDD_SNW_COLUMNS; ++id) {
+      HWND dialog = CreateDialogFromResource(AfxGetResourceHandle(), id, nullptr);
+      ASSERT_NE(dialog, nullptr) << language << " " << id;
+      for (QLabel* label : WidgetFromHandle(dialog)->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                             : label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(needed, label->wordWrap() ? label->height() : label->width())
+            << language << " " << id << " " << label->text().toStdString();
+      }
       DestroyWindow(dialog);
     }
     theSpanwrightApp.ExitInstance();
