@@ -1,4 +1,6 @@
 // FINOVAR: the concept calculator for life-insurance agents.
+#include <clocale>
+
 #include <QApplication>
 
 #include "app/ui/CFINOVARApp.h"
@@ -7,6 +9,9 @@
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
+  // Qt takes the desktop's locale; amounts, rates and stored numbers are read and written
+  // by the C library, and the program's own texts choose the decimal mark by language.
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("FINOVAR");
   InstallQtMessagePump();
   QtMessageBoxes boxes;

@@ -1,5 +1,6 @@
 // finovar-ledger: every concept the program has, computed without a window
 // (tools/ledger/core/LedgerRunner.h).
+#include <clocale>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (arg != "--pdf") continue;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     toolkit = std::make_unique<QApplication>(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // the toolkit took the desktop's; numbers stay plain
     environment.printToPdf = [](CConceptView& view, const std::string& path, std::string& error) {
       CString why;
       if (PrintIllustrationToPdf(view, CString(path.c_str()), &why)) return true;
