@@ -576,4 +576,29 @@ TEST_F(RmTest, TheSecondChartShowsTheInsuranceCostAndTheSideAccountsTaxes) {
   EXPECT_DOUBLE_EQ(v.GetChartValue(0, 0), Result(1, 6, 3));
 }
 
+// ---------------------------------------------------------------------------------------
+// The sample documents of the chooser's Sample button.
+
+TEST_F(RrifTest, BothSampleDocumentsOpenCheckAndCalculate) {
+  struct Case { int index; const char* viewName; const char* icon; const char* dialog; const char* file; };
+  const Case cases[] = {{20, "PM_IR_View", "IDI_PM_IR", "IDD_PM_IR", "D:\\Sample.pir"},
+                        {19, "PM_RM_View", "IDI_PM_RM", "IDD_PM_RM", "D:\\Sample.prm"}};
+  for (const Case& c : cases) {
+    view.reset();
+    doc.reset();
+    row = CONCEPT_ENTRY{c.index, c.viewName, 0, c.icon, c.dialog, c.viewName};
+    tmpl = std::make_unique<CConceptDocTemplate>(150, "CConceptDoc", "CChildFrame", c.viewName, c.index, &row, Name);
+    doc = std::make_unique<CConceptDoc>();
+    doc->SetDocTemplate(tmpl.get());
+    ASSERT_TRUE(doc->OnOpenDocument(c.file)) << c.file;
+    view = CreateConceptView(*doc, c.index == 20 ? PM_IR_View::kDialog : PM_RM_View::kDialog);
+    view->OnInitialUpdate();
+    ASSERT_TRUE(view->ValidateAll(TRUE)) << c.file;
+    ASSERT_TRUE(view->Calculate()) << c.file;
+    EXPECT_GT(Result(0, 0, 0), 0.0) << c.file;  // the first year's withdrawal
+    EXPECT_GT(Result(0, 1, 0), 0.0) << c.file;  // and the balance it leaves
+  }
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
 }  // namespace
