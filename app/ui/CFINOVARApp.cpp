@@ -520,11 +520,11 @@ CString CFINOVARApp::GetText(const char* section, int n) const {
 BOOL CFINOVARApp::HasCurrentMenu() const { return m_pMainFrame != nullptr && m_pMainFrame->HasMenu(); }
 
 void CFINOVARApp::AppendMenuEntry(UINT menuId, int submenu, const char* text, UINT command) {
-  if (m_pMainFrame != nullptr && menuId == IDR_MAINFRAME) m_pMainFrame->AppendMenuCommand(submenu, text, command);
+  if (m_pMainFrame != nullptr) m_pMainFrame->AppendMenuCommand(menuId, submenu, text, command);
 }
 
 void CFINOVARApp::RemoveMenuEntry(UINT menuId, int submenu, UINT command) {
-  if (m_pMainFrame != nullptr && menuId == IDR_MAINFRAME) m_pMainFrame->RemoveMenuCommand(submenu, command);
+  if (m_pMainFrame != nullptr) m_pMainFrame->RemoveMenuCommand(menuId, submenu, command);
 }
 
 void CFINOVARApp::AddToRecentFileList(const char* path) {

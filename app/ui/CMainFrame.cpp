@@ -8,10 +8,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ui/CAgentCommentView.h"
+#include "app/ui/CChildFrame.h"
 #include "app/ui/CWinApp.h"
 #include "platform/CException.h"
 #include "platform/MessageBox.h"
@@ -84,6 +87,9 @@ BOOL CMainFrame::LoadFrame(UINT idResource) {
   m_menu = res ? LoadMenuTemplate(res, idResource) : std::nullopt;
   if (!m_menu) return FALSE;
   m_keyTable = LoadAcceleratorTable(res, idResource);
+  // The remarks' menu, shown in the same bar while the remarks tab is up.
+  m_remarksMenu = LoadMenuTemplate(res, IDR_REMARKS);
+  m_nMenuId = idResource;
 
   if (HBITMAP icon = LoadBitmapResource(res, idResource, RT_ICON)) {
     QPixmap pixmap = PixmapFromBitmap(icon);
@@ -92,7 +98,56 @@ BOOL CMainFrame::LoadFrame(UINT idResource) {
   }
   SetCommand(ID_VIEW_STATUS_BAR, {[this] { statusBar()->setVisible(!statusBar()->isVisible()); }, Always,
                                   [this] { return statusBar()->isVisible(); }});
+  RegisterTabCommands();
   return TRUE;
+}
+
+void CMainFrame::RegisterTabCommands() {
+  // The tabs of the concept window shown: each command is enabled while its tab is there
+  // and can be shown, and checked (a radio mark) while it is the active tab.
+  auto tabOf = [this](UINT id) -> int {
+    CChildFrame* child = ActiveConceptFrame();
+    if (child == nullptr) return -1;
+    if (id == ID_VIEW_BASIC_INFO) return CChildFrame::kFormTab;
+    if (id == ID_VIEW_REMARKS) return CChildFrame::kRemarksTab;
+    if (id >= ID_TABLE_TAB1 && id <= ID_TABLE_TAB4) return child->TableTab(static_cast<int>(id - ID_TABLE_TAB1));
+    return child->ChartTab(static_cast<int>(id - ID_CHART_TAB1));
+  };
+  std::vector<UINT> ids = {ID_VIEW_BASIC_INFO, ID_VIEW_REMARKS};
+  for (UINT n = 0; n < 4; ++n) {
+    ids.push_back(ID_TABLE_TAB1 + n);
+    ids.push_back(ID_CHART_TAB1 + n);
+  }
+  for (UINT id : ids)
+    SetCommand(id, {[this, id] {
+                      if (CChildFrame* child = ActiveConceptFrame()) child->OnTabCommand(id);
+                    },
+                    [this, id, tabOf] {
+                      CChildFrame* child = ActiveConceptFrame();
+                      return child != nullptr && child->IsTabEnabled(tabOf(id));
+                    },
+                    [this, id, tabOf] {
+                      CChildFrame* child = ActiveConceptFrame();
+                      return child != nullptr && tabOf(id) >= 0 && child->GetActiveTab() == tabOf(id);
+                    }});
+}
+
+CChildFrame* CMainFrame::ActiveConceptFrame() const {
+  if (auto* child = dynamic_cast<CChildFrame*>(m_pMdiArea->activeSubWindow()))
+    if (child->GetDocument() != nullptr) return child;
+  // Offscreen, or while a dialog has the focus, no window is the active one: the one
+  // concept window shown is.
+  for (QMdiSubWindow* w : m_pMdiArea->subWindowList())
+    if (auto* child = dynamic_cast<CChildFrame*>(w); child != nullptr && child->GetDocument() != nullptr && !child->isHidden())
+      return child;
+  return nullptr;
+}
+
+void CMainFrame::RemoveCommands(const void* owner) {
+  if (owner == nullptr) return;
+  for (auto it = m_commands.begin(); it != m_commands.end();)
+    it = it->second.owner == owner ? m_commands.erase(it) : std::next(it);
+  UpdateCommandStates();
 }
 
 void CMainFrame::BuildWidgets() const {
@@ -105,9 +160,20 @@ void CMainFrame::BuildWidgetsNow() {
   const CommandHandler handler = [this](UINT id) { OnCommand(id); };
   setMenuBar(BuildMenuBar(menu, handler, this));
   Collect(menuBar(), m_actions);
+  m_menuTops[IDR_MAINFRAME] = menuBar()->actions();
+  if (m_remarksMenu) {
+    // Its popups are shown in the one menu bar; this bar only keeps them.
+    m_pRemarksMenuBar = BuildMenuBar(*m_remarksMenu, handler, this);
+    m_pRemarksMenuBar->hide();
+    m_pRemarksMenuBar->setNativeMenuBar(false);
+    Collect(m_pRemarksMenuBar, m_actions);
+    m_menuTops[IDR_REMARKS] = m_pRemarksMenuBar->actions();
+    m_remarksMenu.reset();
+  }
   // The rules are asked again whenever a menu opens, as the class library does on idle.
-  for (QMenu* m : menuBar()->findChildren<QMenu*>())
+  for (QMenu* m : findChildren<QMenu*>())
     connect(m, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
+  MakeFormatBar();
   for (auto& [id, action] : m_actions)
     if (!action->isEnabled()) action->setProperty("finovarGrayed", true);
   // The keys: the accelerator table binds them, the menus only show them.
@@ -150,7 +216,7 @@ void CMainFrame::ShowRecentFiles() {
     }
     first->setText(m_recentLabels.front());
     first->setProperty("finovarGrayed", false);
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+    for (QMenu* menu : findChildren<QMenu*>()) {
       const QList<QAction*> items = menu->actions();
       const qsizetype at = items.indexOf(first);
       if (at < 0) continue;
@@ -222,14 +288,61 @@ BOOL CMainFrame::HasMenu() const {
   return menuWidget() != nullptr ? TRUE : FALSE;
 }
 
-QMenu* CMainFrame::Submenu(int submenu) const {
+QMenu* CMainFrame::Submenu(int submenu) const { return Submenu(m_nMenuId, submenu); }
+
+QMenu* CMainFrame::Submenu(UINT menuId, int submenu) const {
   if (!HasMenu()) return nullptr;
-  const QList<QAction*> tops = menuBar()->actions();
+  auto it = m_menuTops.find(menuId);
+  if (it == m_menuTops.end()) return nullptr;
+  const QList<QAction*>& tops = it->second;
   return submenu >= 0 && submenu < tops.size() ? tops[submenu]->menu() : nullptr;
 }
 
+void CMainFrame::SetMenuBarResource(UINT id) {
+  BuildWidgets();
+  if (id == m_nMenuId) return;
+  auto it = m_menuTops.find(id);
+  if (it == m_menuTops.end() || menuWidget() == nullptr) return;
+  QMenuBar* bar = menuBar();
+  for (QAction* a : bar->actions()) bar->removeAction(a);
+  bar->addActions(it->second);
+  m_nMenuId = id;
+  UpdateCommandStates();
+}
+
+void CMainFrame::MakeFormatBar() {
+  if (m_pFormatBar != nullptr) return;
+  // The remarks' format bar: hidden until the remarks tab is shown.
+  m_pFormatBar = CreateFormatBar([this](UINT id) { OnCommand(id); }, this);
+  if (m_pFormatBar == nullptr) return;
+  m_pFormatBar->setWindowTitle(QStringLiteral("Format Bar"));
+  m_pFormatBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+  addToolBar(Qt::TopToolBarArea, m_pFormatBar);
+  m_pFormatBar->hide();
+  Collect(m_pFormatBar, m_actions);
+}
+
+void CMainFrame::ShowFormatBar(bool show) {
+  BuildWidgets();
+  MakeFormatBar();
+  if (m_pFormatBar != nullptr) m_pFormatBar->setVisible(show);
+  UpdateCommandStates();
+}
+
+QToolBar* CMainFrame::FormatBar() const {
+  BuildWidgets();
+  const_cast<CMainFrame*>(this)->MakeFormatBar();
+  return m_pFormatBar;
+}
+
 BOOL CMainFrame::AppendMenuCommand(int submenu, const char* text, UINT id) {
-  QMenu* menu = Submenu(submenu);
+  return AppendMenuCommand(IDR_MAINFRAME, submenu, text, id);
+}
+
+void CMainFrame::RemoveMenuCommand(int submenu, UINT id) { RemoveMenuCommand(IDR_MAINFRAME, submenu, id); }
+
+BOOL CMainFrame::AppendMenuCommand(UINT menuId, int submenu, const char* text, UINT id) {
+  QMenu* menu = Submenu(menuId, submenu);
   if (menu == nullptr) return FALSE;
   QAction* action = menu->addAction(FromAnsi(text != nullptr ? text : ""));
   action->setProperty(kCommandProperty, id);
@@ -239,8 +352,8 @@ BOOL CMainFrame::AppendMenuCommand(int submenu, const char* text, UINT id) {
   return TRUE;
 }
 
-void CMainFrame::RemoveMenuCommand(int submenu, UINT id) {
-  QMenu* menu = Submenu(submenu);
+void CMainFrame::RemoveMenuCommand(UINT menuId, int submenu, UINT id) {
+  QMenu* menu = Submenu(menuId, submenu);
   if (menu == nullptr) return;
   for (auto it = m_actions.lower_bound(id); it != m_actions.end() && it->first == id;) {
     if (it->second->parent() == menu || menu->actions().contains(it->second)) {

@@ -12,9 +12,12 @@
 #include "platform/win/ResourceFormats.h"
 #include "platform/WinTypes.h"
 
+class CChildFrame;
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMenuBar;
+class QToolBar;
 
 // Runs work; what it throws (an archive, file, memory or program exception, or any other
 // standard one) is shown in a message box instead of ending the program. FALSE when it threw.
@@ -38,8 +41,11 @@ class CMainFrame : public QMainWindow {
     std::function<void()> handler;
     std::function<bool()> enabled;
     std::function<bool()> checked;  // empty: not a check item
+    const void* owner = nullptr;    // who put it there, for RemoveCommands
   };
   void SetCommand(UINT id, Command command);
+  // Takes out every command that owner put in the table (a window that goes).
+  void RemoveCommands(const void* owner);
   static bool Always() { return true; }
   // Runs a command now; TRUE when it is in the table and enabled. What its handler throws
   // is shown and the program goes on: a command never brings the program down.
@@ -55,6 +61,18 @@ class CMainFrame : public QMainWindow {
   BOOL AppendMenuCommand(int submenu, const char* text, UINT id);
   // Takes that command's entries out of the submenu.
   void RemoveMenuCommand(int submenu, UINT id);
+  // The same in the menu of that id (150, or 153 the remarks' menu).
+  BOOL AppendMenuCommand(UINT menuId, int submenu, const char* text, UINT id);
+  void RemoveMenuCommand(UINT menuId, int submenu, UINT id);
+
+  // Shows menu 150 or 153 in the menu bar (the remarks tab shows 153).
+  void SetMenuBarResource(UINT id);
+  UINT MenuBarResource() const { return m_nMenuId; }
+  // The remarks' format bar (toolbar 153), shown only with the remarks tab.
+  void ShowFormatBar(bool show);
+  QToolBar* FormatBar() const;
+  // The concept window shown; null when none.
+  CChildFrame* ActiveConceptFrame() const;
   BOOL HasMenu() const;
 
   // The menu entry of a command, and the key of the accelerator table bound to it.
@@ -89,8 +107,17 @@ class CMainFrame : public QMainWindow {
   void BuildWidgets() const;
   void BuildWidgetsNow();
   QMenu* Submenu(int submenu) const;
+  QMenu* Submenu(UINT menuId, int submenu) const;
+  void RegisterTabCommands();
+  void MakeFormatBar();
+
+  UINT m_nMenuId = 150;
+  std::map<UINT, QList<QAction*>> m_menuTops;  // the popups of menus 150 and 153
+  QMenuBar* m_pRemarksMenuBar = nullptr;       // holds menu 153's popups, never shown itself
+  QToolBar* m_pFormatBar = nullptr;
 
   std::optional<MenuTemplate> m_menu;         // loaded, its widgets not made yet
+  std::optional<MenuTemplate> m_remarksMenu;  // menu 153, likewise
   std::optional<AcceleratorTable> m_keyTable;  // likewise
 
   std::map<UINT, Command> m_commands;

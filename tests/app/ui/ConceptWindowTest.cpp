@@ -24,6 +24,7 @@
 #include <string>
 
 #include "app/casedata/CInternalBridgeInfo.h"
+#include "app/casedata/InsurerEdition.h"
 #include "app/core/CConceptDoc.h"
 #include "app/core/CConceptDocManager.h"
 #include "app/core/CConceptDocTemplate.h"
@@ -118,6 +119,7 @@ class ConceptWindowTest : public ::testing::Test {
     bridge.emplace(caseData.get());
 
     frame = std::make_unique<CMainFrame>();
+    ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME));  // menus 150 and 153, the tab commands
     frame->resize(800, 700);
     frame->show();
     host.frame = frame.get();
@@ -210,6 +212,7 @@ TEST_F(ConceptWindowTest, NewTypeSaveCloseOpenGivesTheSameValues) {
   QTest::keyClick(Combo(1212), Qt::Key_Up);  // yearly -> quarterly
   Type(Spin(1213), "12");
   Type(Spin(1214), "3.5");
+  ASSERT_TRUE(Window()->ActivateTab(CChildFrame::kRemarksTab));
   RemarksBox()->setFocus();
   QTest::keyClicks(RemarksBox(), QString::fromUtf8("Épargnez d'abord {ou} jamais"));
   // "jamais" in bold, as the agent formats it: select the word, press the format bar's Bold.
@@ -220,9 +223,10 @@ TEST_F(ConceptWindowTest, NewTypeSaveCloseOpenGivesTheSameValues) {
   word.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
   remarks->setTextCursor(word);
   QAction* bold = nullptr;
-  for (QToolBar* bar : Window()->findChildren<QToolBar*>())
-    for (QAction* a : bar->actions())
-      if (a->property(kCommandProperty).toUInt() == ID_CHAR_BOLD) bold = a;
+  ASSERT_NE(frame->FormatBar(), nullptr);
+  EXPECT_TRUE(frame->FormatBar()->isVisible()) << "the format bar comes with the remarks";
+  for (QAction* a : frame->FormatBar()->actions())
+    if (a->property(kCommandProperty).toUInt() == ID_CHAR_BOLD) bold = a;
   ASSERT_NE(bold, nullptr) << "the remarks have their format bar";
   bold->trigger();
   const QString shot = QString::fromStdString(std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/test-artifacts");
@@ -344,7 +348,7 @@ TEST_F(ConceptWindowTest, TheFormShowsTheCaseThroughItsViewChecksWhatIsTypedAndL
     EXPECT_EQ(tabs[static_cast<std::size_t>(j + 1)].icon, 261u);
   }
   EXPECT_EQ(tabs[4].caption, "Taxes");
-  EXPECT_EQ(Window()->TabBar()->count(), 5);
+  EXPECT_EQ(Window()->TabBar()->count(), 7);  // after the form and the remarks
   // The form as the view paints it: its ground, its etched boxes and its fields.
   QApplication::processEvents();
   QWidget* form = WidgetFromHandle(Window()->FormWindow());
@@ -372,6 +376,115 @@ TEST_F(ConceptWindowTest, TheFormShowsTheCaseThroughItsViewChecksWhatIsTypedAndL
   EXPECT_EQ(view->OnHelpHitTest(at(age.left - 2, age.top - 2)), 0);
   EXPECT_EQ(view->OnHelpHitTest(at(1, 1)), 0);
   CConceptView::SetHelpIds(nullptr);
+}
+
+// The tabs guard the form and the charts' results: leaving the form checks it whole (without
+// the tables' emptiness toward a table), a chart is calculated only when its results are
+// out of date, a recalculation makes the other charts stale, and a calculation that fails
+// keeps the user where he was with the results still out of date. The remarks bring their
+// menu and format bar; the tab commands follow the tabs there are.
+TEST_F(ConceptWindowTest, TheTabsCheckTheFormAndBringTheChartsUpToDate) {
+  viewHost.hidden = FALSE;
+  manager->OnFileNew();
+  CChildFrame* w = Window();
+  ASSERT_NE(w, nullptr);
+  auto* view = dynamic_cast<TEST_CONCEPT_View*>(w->FormView());
+  ASSERT_NE(view, nullptr);
+  CConceptDoc* d = Doc();
+  ASSERT_EQ(w->TabBar()->count(), 7);  // form, remarks, one table, four charts
+  EXPECT_EQ(w->TabBar()->tabText(0).toStdString(), "Form");
+  EXPECT_EQ(w->TabBar()->tabText(1).toStdString(), "Remarks");
+  EXPECT_EQ(w->TabBar()->tabText(2).toStdString(), "Beneficiaries");
+  EXPECT_EQ(w->GetActiveTab(), CChildFrame::kFormTab);
+  EXPECT_EQ(frame->MenuBarResource(), static_cast<UINT>(IDR_MAINFRAME));
+  const int table = w->TableTab(0), chart0 = w->ChartTab(0), chart1 = w->ChartTab(1);
+  ASSERT_EQ(table, 2);
+  ASSERT_EQ(chart0, 3);
+  ASSERT_EQ(chart1, 4);
+
+  // An invalid form: a click on the remarks tab shows the form's message and stays.
+  d->m_pRecord->m_nLastAge = 200;
+  view->validations.clear();
+  QTest::mouseClick(w->TabBar(), Qt::LeftButton, {}, w->TabBar()->tabRect(1).center());
+  EXPECT_EQ(w->GetActiveTab(), CChildFrame::kFormTab);
+  EXPECT_EQ(w->TabBar()->currentIndex(), CChildFrame::kFormTab);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "The last age must lie between 95 and 46.");
+  EXPECT_FALSE(w->ActivateTab(table));
+  EXPECT_EQ(view->validations, (std::vector<BOOL>{TRUE, FALSE})) << "toward a table the tables may be empty";
+  frame->OnCommand(ID_CHART_TAB1);
+  EXPECT_EQ(w->GetActiveTab(), CChildFrame::kFormTab);
+  EXPECT_EQ(view->calculations, 0) << "a refused form is not calculated";
+  d->m_pRecord->m_nLastAge = 90;
+  boxes.boxes.clear();
+
+  // The remarks: menu 153 and the format bar; back on the form, menu 150 without the bar.
+  ASSERT_TRUE(w->ActivateTab(CChildFrame::kRemarksTab));
+  EXPECT_EQ(frame->MenuBarResource(), static_cast<UINT>(IDR_REMARKS));
+  EXPECT_TRUE(frame->FormatBar()->isVisible());
+  EXPECT_TRUE(frame->FindCommandAction(ID_VIEW_REMARKS)->isChecked());
+  EXPECT_FALSE(frame->FindCommandAction(ID_VIEW_BASIC_INFO)->isChecked());
+  ASSERT_TRUE(frame->OnCommand(ID_VIEW_BASIC_INFO));
+  EXPECT_EQ(w->GetActiveTab(), CChildFrame::kFormTab);
+  EXPECT_EQ(frame->MenuBarResource(), static_cast<UINT>(IDR_MAINFRAME));
+  EXPECT_FALSE(frame->FormatBar()->isVisible());
+
+  // Chart 1 the first time: calculated. Again, with nothing changed: not.
+  ASSERT_TRUE(frame->OnCommand(ID_CHART_TAB1));
+  EXPECT_EQ(w->GetActiveTab(), chart0);
+  EXPECT_EQ(view->calculations, 1);
+  EXPECT_FALSE(d->m_bRecalc);
+  ASSERT_TRUE(w->ActivateTab(CChildFrame::kFormTab));
+  ASSERT_TRUE(w->ActivateTab(chart0));
+  EXPECT_EQ(view->calculations, 1) << "the results are fresh";
+  // Chart 2 was never drawn: calculated, but chart 1 stays fresh (nothing changed).
+  ASSERT_TRUE(w->ActivateTab(chart1));
+  EXPECT_EQ(view->calculations, 2);
+  EXPECT_TRUE(w->Tabs()[1].fresh);
+  // One field changed, then chart 2 again: calculated, and chart 1 is stale.
+  ASSERT_TRUE(w->ActivateTab(CChildFrame::kFormTab));
+  Type(Spin(1208), "80");
+  ASSERT_TRUE(w->ActivateTab(chart1));
+  EXPECT_EQ(view->calculations, 3);
+  EXPECT_FALSE(w->Tabs()[1].fresh) << "the other chart was drawn from the old results";
+  EXPECT_TRUE(w->Tabs()[2].fresh);
+  ASSERT_TRUE(w->ActivateTab(chart0));
+  EXPECT_EQ(view->calculations, 4);
+  EXPECT_TRUE(d->IsModified()) << "the save prompt still knows of the change";
+
+  // A calculation that fails: the user stays, the results stay out of date.
+  ASSERT_TRUE(w->ActivateTab(CChildFrame::kFormTab));
+  Type(Spin(1208), "85");
+  view->refuseCalculation = true;
+  EXPECT_FALSE(w->ActivateTab(chart1));
+  EXPECT_EQ(w->GetActiveTab(), CChildFrame::kFormTab);
+  EXPECT_TRUE(d->m_bRecalc);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "The calculation cannot run.");
+  view->refuseCalculation = false;
+  ASSERT_TRUE(w->ActivateTab(chart1));
+  EXPECT_FALSE(d->m_bRecalc);
+
+  // The tab commands: Ctrl+1 the one table, Ctrl+3 nothing; Alt+n the charts.
+  ASSERT_TRUE(frame->OnCommand(ID_TABLE_TAB1));
+  EXPECT_EQ(w->GetActiveTab(), table);
+  EXPECT_FALSE(frame->OnCommand(ID_TABLE_TAB1 + 2));
+  EXPECT_EQ(w->GetActiveTab(), table);
+  ASSERT_TRUE(frame->OnCommand(ID_CHART_TAB1 + 3));
+  EXPECT_EQ(w->GetActiveTab(), w->ChartTab(3));
+}
+
+TEST_F(ConceptWindowTest, TheWnEditionNeitherShowsNorEditsTheRemarks) {
+  ScopedInsurerEdition wn(InsurerEdition::WN);
+  manager->OnFileNew();
+  CChildFrame* w = Window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->IsTabEnabled(CChildFrame::kRemarksTab));
+  EXPECT_FALSE(w->ActivateTab(CChildFrame::kRemarksTab));
+  QTest::mouseClick(w->TabBar(), Qt::LeftButton, {}, w->TabBar()->tabRect(1).center());
+  EXPECT_EQ(w->GetActiveTab(), CChildFrame::kFormTab);
+  EXPECT_FALSE(frame->OnCommand(ID_VIEW_REMARKS));
+  EXPECT_EQ(frame->MenuBarResource(), static_cast<UINT>(IDR_MAINFRAME));
 }
 
 }  // namespace

@@ -111,15 +111,23 @@ TEST_F(MainFrameTest, AConceptViewsEntriesJoinTheViewMenuAndLeaveIt) {
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(theApp.HasCurrentMenu());
   theApp.AppendMenuEntry(IDR_MAINFRAME, 1, "Chart: Growth\tAlt+1", ID_CHART_TAB1);
-  theApp.AppendMenuEntry(IDR_REMARKS, 2, "Chart: Growth\tAlt+1", ID_CHART_TAB1 + 1);  // not the menu shown
+  theApp.AppendMenuEntry(IDR_REMARKS, 2, "Chart: Growth\tAlt+2", ID_CHART_TAB1 + 1);  // not the menu shown
   QAction* entry = frame->FindCommandAction(ID_CHART_TAB1);
   ASSERT_NE(entry, nullptr);
-  EXPECT_EQ(frame->FindCommandAction(ID_CHART_TAB1 + 1), nullptr);
+  QAction* remarksEntry = frame->FindCommandAction(ID_CHART_TAB1 + 1);
+  ASSERT_NE(remarksEntry, nullptr);
   QMenu* view = frame->menuBar()->actions().at(1)->menu();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->actions().contains(entry));
+  EXPECT_FALSE(view->actions().contains(remarksEntry));
   EXPECT_EQ(entry->text().toStdString(), "Chart: Growth\tAlt+1");
-  EXPECT_FALSE(entry->isEnabled()) << "no handler yet";
+  EXPECT_FALSE(entry->isEnabled()) << "no concept window, no chart";
+  // Menu 153 shows its own View menu (after File and Edit) with its entry.
+  frame->SetMenuBarResource(IDR_REMARKS);
+  ASSERT_GE(frame->menuBar()->actions().size(), 3);
+  EXPECT_TRUE(frame->menuBar()->actions().at(2)->menu()->actions().contains(remarksEntry));
+  frame->SetMenuBarResource(IDR_MAINFRAME);
+  EXPECT_EQ(frame->menuBar()->actions().at(1)->menu(), view);
   bool ran = false;
   frame->SetCommand(ID_CHART_TAB1, {[&] { ran = true; }, CMainFrame::Always, nullptr});
   EXPECT_TRUE(entry->isEnabled());
