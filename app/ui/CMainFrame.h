@@ -6,13 +6,16 @@
 #include <optional>
 #include <vector>
 
+#include <QList>
 #include <QMainWindow>
 
 #include "platform/CString.h"
 #include "platform/win/ResourceFormats.h"
 #include "platform/WinTypes.h"
 
+class CalendarControlBar;
 class CChildFrame;
+struct CommandContext;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -51,7 +54,13 @@ class CMainFrame : public QMainWindow {
   // is shown and the program goes on: a command never brings the program down.
   BOOL OnCommand(UINT id);
   // Asks every rule again (after a command, when a menu opens, when a document changes).
+  // While a concept window is shown the main window's update rules (CommandRules.h)
+  // decide; otherwise, and for the commands they leave to their owners, the command's own.
   void UpdateCommandStates();
+  // Whether the command runs now: it has a handler and the rules enable it.
+  bool IsCommandEnabled(UINT id) const;
+  // The state the update rules read, as the frame stands now.
+  CommandContext CommandContextNow() const;
   // Runs a command from the event loop, after whatever is running now has finished.
   void PostCommand(UINT id);
 
@@ -73,11 +82,29 @@ class CMainFrame : public QMainWindow {
   QToolBar* FormatBar() const;
   // The concept window shown; null when none.
   CChildFrame* ActiveConceptFrame() const;
+  // The main toolbar (resource 150) and the large toolbar.
+  QToolBar* MainToolBar() const;
+  CalendarControlBar* LargeToolBar() const;
+  // Print preview runs: New, Open and Print Preview are greyed.
+  void OnSetPreviewMode(bool on);
+  bool IsInPreview() const { return m_bInPreview; }
+  // The two web-page commands need a browser.
+  void SetWebBrowser(bool available) { m_bWebBrowser = available; }
+
+  // The layout of the bars (where each lies, which are shown), kept under "BarStates" as
+  // hexadecimal digits. A kept layout is put back when the bars are made; one that cannot
+  // be read leaves the bars where they start.
+  static constexpr const char* kBarStatesValue = "BarStates";
+  CString BarStateText() const;
+  void RestoreBarState(const char* saved);
+  void SetBarStateKeeper(std::function<void(const CString&)> keep) { m_keepBarState = std::move(keep); }
   BOOL HasMenu() const;
 
   // The menu entry of a command, and the key of the accelerator table bound to it.
   QAction* FindCommandAction(UINT id) const;
   QAction* FindKeyAction(UINT id) const;
+  // Every entry and button of the command.
+  QList<QAction*> FindCommandActions(UINT id) const;
   QLabel* StatusText() const;
   // Where the concept windows lie.
   QMdiArea* MdiArea() const { return m_pMdiArea; }
@@ -110,6 +137,15 @@ class CMainFrame : public QMainWindow {
   QMenu* Submenu(UINT menuId, int submenu) const;
   void RegisterTabCommands();
   void MakeFormatBar();
+  void MakeToolBars(const std::function<void(UINT)>& handler);
+  void ApplyBarState();
+
+  QToolBar* m_pToolBar = nullptr;
+  CalendarControlBar* m_pLargeBar = nullptr;
+  bool m_bInPreview = false;
+  bool m_bWebBrowser = false;
+  CString m_strBarState;  // to restore when the bars are made
+  std::function<void(const CString&)> m_keepBarState;
 
   UINT m_nMenuId = 150;
   std::map<UINT, QList<QAction*>> m_menuTops;  // the popups of menus 150 and 153

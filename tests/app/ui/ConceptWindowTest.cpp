@@ -18,6 +18,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTabBar>
+#include <QMenu>
+#include <QToolButton>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -35,6 +37,7 @@
 #include "resources/resource.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CMainFrame.h"
+#include "app/ui/CalendarControlBar.h"
 #include "app/ui/ConceptForms.h"
 #include "concepts/framework/CConceptView.h"
 #include "concepts/framework/ConceptViewHost.h"
@@ -485,6 +488,118 @@ TEST_F(ConceptWindowTest, TheWnEditionNeitherShowsNorEditsTheRemarks) {
   EXPECT_EQ(w->GetActiveTab(), CChildFrame::kFormTab);
   EXPECT_FALSE(frame->OnCommand(ID_VIEW_REMARKS));
   EXPECT_EQ(frame->MenuBarResource(), static_cast<UINT>(IDR_MAINFRAME));
+}
+
+
+std::vector<UINT> BarCommands(QToolBar* bar) {
+  std::vector<UINT> ids;
+  for (QAction* a : bar->actions()) ids.push_back(a->isSeparator() ? 0 : a->property(kCommandProperty).toUInt());
+  return ids;
+}
+bool InAMenu(QAction* a) {
+  for (QObject* o : a->associatedObjects())
+    if (qobject_cast<QMenu*>(o) != nullptr) return true;
+  return false;
+}
+void Shoot(QWidget* w, const char* name) {
+  const QString shots = QString(std::getenv("FINOVAR_BUILD_DIR")) + "/test-artifacts";
+  QDir().mkpath(shots);
+  w->resize(1024, 720);
+  QApplication::processEvents();
+  EXPECT_TRUE(w->grab().save(shots + "/" + name));
+}
+
+// The bars of the main window: toolbar 150 in its order, the format bar 153 hidden until the
+// remarks are shown (with menu 153, whose Paragraph, Tabs and Font run on the remarks), and
+// the large toolbar's eight buttons sharing its length, each greyed with its greyed picture
+// by the same rules as the menus.
+TEST_F(ConceptWindowTest, TheToolbarsFollowTheRulesAndTheTabs) {
+  manager->OnFileNew();
+  CChildFrame* child = Window();
+  ASSERT_NE(child, nullptr);
+  ASSERT_EQ(frame->ActiveConceptFrame(), child);
+  CMainFrame* frame = this->frame.get();
+  frame->SetCommand(ID_CONTEXT_HELP, {[] {}, CMainFrame::Always, nullptr});  // the program's handler
+
+  ASSERT_NE(frame->MainToolBar(), nullptr);
+  EXPECT_EQ(BarCommands(frame->MainToolBar()),
+            (std::vector<UINT>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, 0,
+                               ID_CONTEXT_HELP, ID_CREATE_PRODUCT}));
+  EXPECT_TRUE(frame->MainToolBar()->isVisible());
+  ASSERT_NE(frame->FormatBar(), nullptr);
+  EXPECT_EQ(BarCommands(frame->FormatBar()),
+            (std::vector<UINT>{ID_CHAR_BOLD, ID_CHAR_ITALIC, ID_CHAR_UNDERLINE, ID_CHAR_COLOR, 0, ID_PARA_LEFT,
+                               ID_PARA_CENTER, ID_PARA_RIGHT, 0, ID_CHAR_BULLET}));
+  EXPECT_FALSE(frame->FormatBar()->isVisible());
+
+  CalendarControlBar* large = frame->LargeToolBar();
+  ASSERT_NE(large, nullptr);
+  EXPECT_TRUE(large->isVisible());
+  const char* captions[] = {"New", "Open", "Save", "View", "Print", "Chart", "Help", "Create"};
+  for (int i = 0; i < CalendarControlBar::kButtons; ++i) {
+    ASSERT_NE(large->Button(i), nullptr);
+    EXPECT_EQ(large->Button(i)->text().toStdString(), captions[i]) << i;
+    EXPECT_EQ(large->Button(i)->defaultAction()->property(kCommandProperty).toUInt(), CalendarControlBar::kCommands[i]);
+  }
+  // Along the longer side each takes the whole part of an eighth, the last the rest.
+  for (const QSize size : {QSize(100, 550), QSize(90, 803), QSize(600, 70)}) {
+    large->widget()->resize(size);
+    QApplication::processEvents();
+    const bool vertical = size.height() >= size.width();
+    const int length = vertical ? size.height() : size.width(), share = length / 8;
+    for (int i = 0; i < 8; ++i) {
+      const QRect r = large->Button(i)->geometry();
+      EXPECT_EQ(vertical ? r.top() : r.left(), i * share) << i;
+      EXPECT_EQ(vertical ? r.height() : r.width(), i == 7 ? length - 7 * share : share) << i;
+      EXPECT_EQ(vertical ? r.width() : r.height(), vertical ? size.width() : size.height()) << i;
+    }
+  }
+
+  // The Chart button follows the concept's charts; the help button is greyed, with its
+  // greyed picture, away from the form.
+  frame->UpdateCommandStates();
+  QToolButton* chart = large->Button(5);
+  QToolButton* help = large->Button(6);
+  EXPECT_TRUE(chart->isEnabled());
+  EXPECT_TRUE(help->isEnabled()) << "context help on the form";
+  Shoot(frame, "main-window-en.png");
+  ASSERT_TRUE(frame->OnCommand(ID_CHART_TAB1));
+  EXPECT_FALSE(help->isEnabled()) << "no context help on a chart";
+  const QImage greyHelp = LoadResourcePixmap(IDB_HELP_GREY, RT_BITMAP, 40, 40).toImage();
+  EXPECT_EQ(help->icon().pixmap(QSize(40, 40), QIcon::Disabled).toImage().convertToFormat(greyHelp.format()), greyHelp);
+  EXPECT_NE(help->icon().pixmap(QSize(40, 40), QIcon::Normal).toImage().convertToFormat(greyHelp.format()), greyHelp);
+
+  // The remarks: context help greyed, menu 153 with the format bar, and its format
+  // commands enabled there.
+  ASSERT_TRUE(child->ActivateTab(CChildFrame::kRemarksTab));
+  EXPECT_FALSE(help->isEnabled());
+  EXPECT_EQ(frame->MenuBarResource(), static_cast<UINT>(IDR_REMARKS));
+  EXPECT_TRUE(frame->FormatBar()->isVisible());
+  for (UINT id : {ID_FORMAT_PARAGRAPH, ID_FORMAT_TABS, ID_FORMAT_FONT, ID_CHAR_BULLET}) {
+    bool inMenu = false;
+    for (QAction* a : frame->FindCommandActions(id))
+      if (InAMenu(a)) {
+        inMenu = true;
+        EXPECT_TRUE(a->isEnabled()) << id;
+      }
+    EXPECT_TRUE(inMenu) << id;
+  }
+  Shoot(frame, "main-window-remarks-en.png");
+  ASSERT_TRUE(frame->OnCommand(ID_VIEW_BASIC_INFO));
+  EXPECT_EQ(frame->MenuBarResource(), static_cast<UINT>(IDR_MAINFRAME));
+  EXPECT_TRUE(help->isEnabled());
+  EXPECT_FALSE(frame->FormatBar()->isVisible());
+
+  // The View menu's bar commands hide and show the bars and carry their marks.
+  ASSERT_TRUE(frame->OnCommand(ID_VIEW_LARGE_TOOLBAR));
+  EXPECT_FALSE(large->isVisible());
+  EXPECT_FALSE(frame->FindCommandAction(ID_VIEW_LARGE_TOOLBAR)->isChecked());
+  ASSERT_TRUE(frame->OnCommand(ID_VIEW_TOOLBAR));
+  EXPECT_FALSE(frame->MainToolBar()->isVisible());
+  EXPECT_FALSE(frame->FindCommandAction(ID_VIEW_TOOLBAR)->isChecked());
+  ASSERT_TRUE(frame->OnCommand(ID_VIEW_LARGE_TOOLBAR));
+  EXPECT_TRUE(large->isVisible());
+  EXPECT_TRUE(frame->FindCommandAction(ID_VIEW_LARGE_TOOLBAR)->isChecked());
 }
 
 }  // namespace
