@@ -320,6 +320,12 @@ BOOL CChildFrame::ActivateTab(int index) {
       CConceptTabPage* page = m_tabs[static_cast<std::size_t>(m_nActiveTab - 2)].page;
       if (page != nullptr && !page->CanLeave()) return FALSE;
     }
+    // A chart is drawn only from a whole form, tables included, whichever tab the user
+    // comes from (a table tab was entered without the tables' check).
+    const bool fromChart = m_nActiveTab >= 2 && m_tabs[static_cast<std::size_t>(m_nActiveTab - 2)].chart;
+    if (target != nullptr && target->chart && m_nActiveTab != kFormTab && !fromChart && m_pFormView &&
+        !m_pFormView->ValidateAll(TRUE))
+      return FALSE;
   }
   // A chart is never drawn from results that could not be made fresh: the user stays.
   if (target != nullptr && target->chart && !PrepareChart(*target)) return FALSE;
@@ -385,12 +391,7 @@ BOOL CChildFrame::OnTabCommand(UINT id) {
   if (id == ID_VIEW_BASIC_INFO) return ActivateTab(kFormTab);
   if (id == ID_VIEW_REMARKS) return ActivateTab(kRemarksTab);
   if (id >= ID_TABLE_TAB1 && id <= ID_TABLE_TAB1 + 3) return ActivateTab(TableTab(static_cast<int>(id - ID_TABLE_TAB1)));
-  if (id >= ID_CHART_TAB1 && id <= ID_CHART_TAB1 + 3) {
-    const int tab = ChartTab(static_cast<int>(id - ID_CHART_TAB1));
-    if (tab < 0) return FALSE;
-    const bool onChart = m_bTabActive && m_nActiveTab >= 2 && m_tabs[static_cast<std::size_t>(m_nActiveTab - 2)].chart;
-    if (!onChart && m_pFormView && !m_pFormView->ValidateAll(TRUE)) return FALSE;
-    return ActivateTab(tab);
-  }
+  // The chart tabs check the whole form first, as ActivateTab does for every way there.
+  if (id >= ID_CHART_TAB1 && id <= ID_CHART_TAB1 + 3) return ActivateTab(ChartTab(static_cast<int>(id - ID_CHART_TAB1)));
   return FALSE;
 }

@@ -81,7 +81,9 @@ class CChildFrame : public QMdiSubWindow, public IDocFrame, public IConceptFrame
   QTabBar* TabBar() const { return m_pTabBar; }
 
   // Activates tab index by the tabs' rules; FALSE when the switch was refused (a field of
-  // the form, a page that keeps the user, or a calculation that could not run).
+  // the form, a page that keeps the user, or a calculation that could not run). Leaving
+  // the form checks it whole, without the tables' emptiness toward a table tab; a chart
+  // coming after the remarks or a table checks the whole form too.
   BOOL ActivateTab(int index);
   int GetActiveTab() const { return m_nActiveTab; }
   BOOL IsTabEnabled(int index) const;
@@ -91,7 +93,7 @@ class CChildFrame : public QMdiSubWindow, public IDocFrame, public IConceptFrame
   int TableCount() const;
   int ChartCount() const;
   // The tab commands: 32824 the form, 32789 the remarks, 33200 + n table n, 33100 + n
-  // chart n (after the whole form is checked when a chart is not showing already).
+  // chart n.
   BOOL OnTabCommand(UINT id);
 
   CConceptView* FormView() const { return m_pFormView.get(); }

@@ -473,8 +473,21 @@ TEST_F(ConceptWindowTest, TheTabsCheckTheFormAndBringTheChartsUpToDate) {
   EXPECT_EQ(w->GetActiveTab(), table);
   EXPECT_FALSE(frame->OnCommand(ID_TABLE_TAB1 + 2));
   EXPECT_EQ(w->GetActiveTab(), table);
+  // From a table the chart checks the whole form, tables included, and may refuse.
+  view->validations.clear();
+  d->m_pRecord->m_nLastAge = 200;
+  boxes.boxes.clear();
+  QTest::mouseClick(w->TabBar(), Qt::LeftButton, {}, w->TabBar()->tabRect(w->ChartTab(3)).center());
+  EXPECT_EQ(w->GetActiveTab(), table);
+  EXPECT_EQ(view->validations, (std::vector<BOOL>{TRUE}));
+  EXPECT_EQ(boxes.boxes.size(), 1u);
+  d->m_pRecord->m_nLastAge = 90;
   ASSERT_TRUE(frame->OnCommand(ID_CHART_TAB1 + 3));
   EXPECT_EQ(w->GetActiveTab(), w->ChartTab(3));
+  // Between charts nothing is checked again.
+  view->validations.clear();
+  ASSERT_TRUE(frame->OnCommand(ID_CHART_TAB1));
+  EXPECT_TRUE(view->validations.empty());
 }
 
 TEST_F(ConceptWindowTest, TheWnEditionNeitherShowsNorEditsTheRemarks) {
