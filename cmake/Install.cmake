@@ -40,3 +40,5 @@ install(DIRECTORY ${FINOVAR_DATA_OUT}/ DESTINATION ${FINOVAR_INSTALL_DIR}
 # The bridge data editor's help topics, one folder per language beside the program.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/SNW98English ${CMAKE_BINARY_DIR}/bin/SNW98French
   DESTINATION ${FINOVAR_INSTALL_DIR} OPTIONAL)
+# The program's picture for the desktop entry that finovar-setup installs.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/art/icon-main.svg DESTINATION ${FINOVAR_INSTALL_DIR} RENAME finovar.svg)

@@ -1,9 +1,11 @@
 // finovar-setup: makes an installed copy of FINOVAR usable. The files are already in place
 // (cmake --install copies the programs, resource libraries and installed data into one
 // folder); this writes the machine hive with the folder's DOS paths, creates the work
-// directory and gives the current user the product key.
+// directory, gives the current user the product key and gives the user's desktop the
+// program's entry and the concept files' types (unless --no-desktop), so that a concept
+// file opened from a file manager starts FINOVAR on it.
 //
-//   finovar-setup [--program DIR] [--work DIR] [--edition NAME]
+//   finovar-setup [--program DIR] [--work DIR] [--edition NAME] [--no-desktop]
 //
 // DIR defaults to the folder of finovar-setup itself, the work directory to DIR/WORK, the
 // edition to the generic one. The hives go where the registry layer puts them
@@ -19,6 +21,7 @@
 
 #include "app/casedata/InsurerEdition.h"
 #include "app/core/ProductKey.h"
+#include "app/setup/DesktopIntegration.h"
 #include "editor/core/SpanwrightSettings.h"
 #include "forms/stores/CRegKey.h"
 #include "platform/DosPath.h"
@@ -67,15 +70,18 @@ bool SetString(CRegKey& key, const char* name, const std::string& value, std::st
 int main(int argc, char** argv) {
   fs::path program, work;
   std::string edition = "Generic";
+  bool desktop = true;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if ((a == "--program" || a == "--work" || a == "--edition") && i + 1 < argc) {
+    if (a == "--no-desktop") {
+      desktop = false;
+    } else if ((a == "--program" || a == "--work" || a == "--edition") && i + 1 < argc) {
       std::string v = argv[++i];
       if (a == "--program") program = v;
       else if (a == "--work") work = v;
       else edition = v;
     } else {
-      return Fail("usage: finovar-setup [--program DIR] [--work DIR] [--edition NAME]");
+      return Fail("usage: finovar-setup [--program DIR] [--work DIR] [--edition NAME] [--no-desktop]");
     }
   }
   if (InsurerEditionFromName(edition.c_str()) == InsurerEdition::Generic &&
@@ -101,7 +107,10 @@ int main(int argc, char** argv) {
                 machineRoot.GetErrorText(machineRoot.GetStatus()).ToStdString());
   // "Path" is both the program and the data directory: the installation keeps them in one folder.
   if (!SetString(machine, "Path", dosProgram, error) || !SetString(machine, "ShortPath", dosWork, error) ||
-      !SetString(machine, "InsurerEdition", InsurerEditionName(InsurerEditionFromName(edition.c_str())), error))
+      !SetString(machine, "InsurerEdition", InsurerEditionName(InsurerEditionFromName(edition.c_str())), error) ||
+      // The chart program comes with this installation: the chart setup can switch chart
+      // printing on.
+      !SetString(machine, "FINOVARChartInstalled", "TRUE", error))
     return Fail(error);
   machine.Close();
   if (!userRoot.CreateKey(kProductKeyPath, nullptr, REG_OPTION_NON_VOLATILE, access, user, &disposition))
@@ -122,6 +131,19 @@ int main(int argc, char** argv) {
     return Fail("cannot create the editor's user key in " + GetHivePath(HKEY_CURRENT_USER) + ": " +
                 userRoot.GetErrorText(userRoot.GetStatus()).ToStdString());
   editorUser.Close();
+
+  // The desktop's part: the program is usable without it, so a failure there is said and
+  // the setup still stands.
+  if (desktop) {
+    const fs::path data = DesktopIntegration::UserDataFolder();
+    const fs::path icon = fs::exists(program / "finovar.svg") ? program / "finovar.svg" : fs::path();
+    std::string notes;
+    if (!DesktopIntegration::Install(data, program / "finovar", icon, error, notes))
+      std::fprintf(stderr, "finovar-setup: the desktop's entry and file types were not installed: %s\n", error.c_str());
+    else
+      std::printf("Desktop entry and concept file types installed in %s\n", data.c_str());
+    if (!notes.empty()) std::fprintf(stderr, "finovar-setup: %s", notes.c_str());
+  }
 
   std::printf("FINOVAR set up in %s (Path %s, ShortPath %s, edition %s)\n", program.c_str(),
               dosProgram.c_str(), dosWork.c_str(), InsurerEditionName(InsurerEditionFromName(edition.c_str())));

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QDialog>
@@ -63,6 +65,9 @@ const char* const CFINOVARApp::kNotInstalledMessage =
 
 namespace {
 
+// The maker's pages that the Help menu's Web Support entries open.
+constexpr const char* kTutorialAddress = "https://www.tavrel.example/finovar/tutorial/";
+constexpr const char* kHomeAddress = "https://www.tavrel.example/";
 
 const char* TextOf(const CStringTable* table, int index) { return table != nullptr ? table->GetString(index) : ""; }
 
@@ -360,6 +365,15 @@ BOOL CFINOVARApp::InitInstance() {
   m_pMainFrame->PlaceOnScreen(GetProfileString(kProfileUser, CMainFrame::kPlacementValue, ""));
   m_pMainFrame->SetPlacementKeeper(
       [this](const CString& placement) { WriteProfileString(kProfileUser, CMainFrame::kPlacementValue, placement); });
+  // The bars where the user left them; kept again when the frame closes.
+  m_pMainFrame->RestoreBarState(GetProfileString(kProfileUser, CMainFrame::kBarStatesValue, ""));
+  m_pMainFrame->SetBarStateKeeper(
+      [this](const CString& state) { WriteProfileString(kProfileUser, CMainFrame::kBarStatesValue, state); });
+  m_pMainFrame->SetWebBrowser(m_bWebBrowser != FALSE);
+  m_pMainFrame->SetCommand(ID_WEB_TUTORIAL, {[] { QDesktopServices::openUrl(QUrl(kTutorialAddress)); },
+                                             [this] { return m_bWebBrowser != FALSE; }, nullptr});
+  m_pMainFrame->SetCommand(ID_WEB_HOME, {[] { QDesktopServices::openUrl(QUrl(kHomeAddress)); },
+                                         [this] { return m_bWebBrowser != FALSE; }, nullptr});
   m_pMainFrame->SetCommand(ID_FILE_NEW, {[this] { OnFileNew(); }, CMainFrame::Always, nullptr});
   m_pMainFrame->SetCommand(ID_FILE_OPEN, {[this] { OnFileOpen(); }, CMainFrame::Always, nullptr});
   // Save and Save As belong to the active concept document; the withdrawal-library rule
@@ -547,11 +561,11 @@ CString CFINOVARApp::GetText(const char* section, int n) const {
 BOOL CFINOVARApp::HasCurrentMenu() const { return m_pMainFrame != nullptr && m_pMainFrame->HasMenu(); }
 
 void CFINOVARApp::AppendMenuEntry(UINT menuId, int submenu, const char* text, UINT command) {
-  if (m_pMainFrame != nullptr && menuId == IDR_MAINFRAME) m_pMainFrame->AppendMenuCommand(submenu, text, command);
+  if (m_pMainFrame != nullptr) m_pMainFrame->AppendMenuCommand(menuId, submenu, text, command);
 }
 
 void CFINOVARApp::RemoveMenuEntry(UINT menuId, int submenu, UINT command) {
-  if (m_pMainFrame != nullptr && menuId == IDR_MAINFRAME) m_pMainFrame->RemoveMenuCommand(submenu, command);
+  if (m_pMainFrame != nullptr) m_pMainFrame->RemoveMenuCommand(menuId, submenu, command);
 }
 
 void CFINOVARApp::AddToRecentFileList(const char* path) {
@@ -619,8 +633,17 @@ CConceptView* CFINOVARApp::GetActiveConceptView() const {
 
 void CFINOVARApp::OnFilePrint(BOOL preview) {
   if (CConceptView* view = GetActiveConceptView()) {
-    if (preview) view->OnFilePrintPreview();
-    else view->OnFilePrint();
+    if (preview) {
+      // New, Open and a second preview wait while the preview is up.
+      struct PreviewMode {
+        CMainFrame* frame;
+        ~PreviewMode() { frame->OnSetPreviewMode(false); }
+      } mode{m_pMainFrame.get()};
+      m_pMainFrame->OnSetPreviewMode(true);
+      view->OnFilePrintPreview();
+    } else {
+      view->OnFilePrint();
+    }
   }
 }
 
@@ -665,6 +688,9 @@ void CFINOVARApp::ShowHelp(DWORD contextId) {
 }
 
 void CFINOVARApp::OnHelp() {
+  // On a concept window the tab shown chooses: the remarks have their own topic.
+  if (CChildFrame* child = m_pMainFrame != nullptr ? m_pMainFrame->ActiveConceptFrame() : nullptr)
+    if (child->GetActiveTab() == CChildFrame::kRemarksTab) return ShowHelp(HelpIds::kRemarks);
   for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
     if (dynamic_cast<CAgentCommentView*>(w) != nullptr) return ShowHelp(HelpIds::kRemarks);
   ShowHelp(HelpIds::kMainWindow);

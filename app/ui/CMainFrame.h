@@ -6,15 +6,21 @@
 #include <optional>
 #include <vector>
 
+#include <QList>
 #include <QMainWindow>
 
 #include "platform/CString.h"
 #include "platform/win/ResourceFormats.h"
 #include "platform/WinTypes.h"
 
+class CalendarControlBar;
+class CChildFrame;
+struct CommandContext;
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMenuBar;
+class QToolBar;
 
 // Runs work; what it throws (an archive, file, memory or program exception, or any other
 // standard one) is shown in a message box instead of ending the program. FALSE when it threw.
@@ -38,14 +44,23 @@ class CMainFrame : public QMainWindow {
     std::function<void()> handler;
     std::function<bool()> enabled;
     std::function<bool()> checked;  // empty: not a check item
+    const void* owner = nullptr;    // who put it there, for RemoveCommands
   };
   void SetCommand(UINT id, Command command);
+  // Takes out every command that owner put in the table (a window that goes).
+  void RemoveCommands(const void* owner);
   static bool Always() { return true; }
   // Runs a command now; TRUE when it is in the table and enabled. What its handler throws
   // is shown and the program goes on: a command never brings the program down.
   BOOL OnCommand(UINT id);
   // Asks every rule again (after a command, when a menu opens, when a document changes).
+  // While a concept window is shown the main window's update rules (CommandRules.h)
+  // decide; otherwise, and for the commands they leave to their owners, the command's own.
   void UpdateCommandStates();
+  // Whether the command runs now: it has a handler and the rules enable it.
+  bool IsCommandEnabled(UINT id) const;
+  // The state the update rules read, as the frame stands now.
+  CommandContext CommandContextNow() const;
   // Runs a command from the event loop, after whatever is running now has finished.
   void PostCommand(UINT id);
 
@@ -55,11 +70,41 @@ class CMainFrame : public QMainWindow {
   BOOL AppendMenuCommand(int submenu, const char* text, UINT id);
   // Takes that command's entries out of the submenu.
   void RemoveMenuCommand(int submenu, UINT id);
+  // The same in the menu of that id (150, or 153 the remarks' menu).
+  BOOL AppendMenuCommand(UINT menuId, int submenu, const char* text, UINT id);
+  void RemoveMenuCommand(UINT menuId, int submenu, UINT id);
+
+  // Shows menu 150 or 153 in the menu bar (the remarks tab shows 153).
+  void SetMenuBarResource(UINT id);
+  UINT MenuBarResource() const { return m_nMenuId; }
+  // The remarks' format bar (toolbar 153), shown only with the remarks tab.
+  void ShowFormatBar(bool show);
+  QToolBar* FormatBar() const;
+  // The concept window shown; null when none.
+  CChildFrame* ActiveConceptFrame() const;
+  // The main toolbar (resource 150) and the large toolbar.
+  QToolBar* MainToolBar() const;
+  CalendarControlBar* LargeToolBar() const;
+  // Print preview runs: New, Open and Print Preview are greyed.
+  void OnSetPreviewMode(bool on);
+  bool IsInPreview() const { return m_bInPreview; }
+  // The two web-page commands need a browser.
+  void SetWebBrowser(bool available) { m_bWebBrowser = available; }
+
+  // The layout of the bars (where each lies, which are shown), kept under "BarStates" as
+  // hexadecimal digits. A kept layout is put back when the bars are made; one that cannot
+  // be read leaves the bars where they start.
+  static constexpr const char* kBarStatesValue = "BarStates";
+  CString BarStateText() const;
+  void RestoreBarState(const char* saved);
+  void SetBarStateKeeper(std::function<void(const CString&)> keep) { m_keepBarState = std::move(keep); }
   BOOL HasMenu() const;
 
   // The menu entry of a command, and the key of the accelerator table bound to it.
   QAction* FindCommandAction(UINT id) const;
   QAction* FindKeyAction(UINT id) const;
+  // Every entry and button of the command.
+  QList<QAction*> FindCommandActions(UINT id) const;
   QLabel* StatusText() const;
   // Where the concept windows lie.
   QMdiArea* MdiArea() const { return m_pMdiArea; }
@@ -89,8 +134,26 @@ class CMainFrame : public QMainWindow {
   void BuildWidgets() const;
   void BuildWidgetsNow();
   QMenu* Submenu(int submenu) const;
+  QMenu* Submenu(UINT menuId, int submenu) const;
+  void RegisterTabCommands();
+  void MakeFormatBar();
+  void MakeToolBars(const std::function<void(UINT)>& handler);
+  void ApplyBarState();
+
+  QToolBar* m_pToolBar = nullptr;
+  CalendarControlBar* m_pLargeBar = nullptr;
+  bool m_bInPreview = false;
+  bool m_bWebBrowser = false;
+  CString m_strBarState;  // to restore when the bars are made
+  std::function<void(const CString&)> m_keepBarState;
+
+  UINT m_nMenuId = 150;
+  std::map<UINT, QList<QAction*>> m_menuTops;  // the popups of menus 150 and 153
+  QMenuBar* m_pRemarksMenuBar = nullptr;       // holds menu 153's popups, never shown itself
+  QToolBar* m_pFormatBar = nullptr;
 
   std::optional<MenuTemplate> m_menu;         // loaded, its widgets not made yet
+  std::optional<MenuTemplate> m_remarksMenu;  // menu 153, likewise
   std::optional<AcceleratorTable> m_keyTable;  // likewise
 
   std::map<UINT, Command> m_commands;

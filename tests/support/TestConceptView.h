@@ -7,6 +7,7 @@
 #pragma once
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "app/casedata/CInternalBridgeInfo.h"
 #include "app/core/CConceptDoc.h"
@@ -42,8 +43,17 @@ class TEST_CONCEPT_View : public CConceptView {
       if (UI_CONTROL* binder = GetBinder(kCommonFields + k)) binder->Layout(own[k], bNew);
   }
 
+  BOOL ValidateAll(BOOL bCheckTable) override {
+    validations.push_back(bCheckTable);
+    return CConceptView::ValidateAll(bCheckTable);
+  }
+
   BOOL Calculate() override {
     ++calculations;
+    if (refuseCalculation) {
+      AfxMessageBox("The calculation cannot run.", MB_ICONSTOP);
+      return FALSE;
+    }
     CConceptDoc* doc = GetDocument();
     auto* record = static_cast<TEST_CONCEPT_Record*>(GetConceptRecord());
     if (g_pBridgeInfo != nullptr && *g_pBridgeInfo->m_strWithdrawalLibPath.GetString() != '\0') {
@@ -70,6 +80,8 @@ class TEST_CONCEPT_View : public CConceptView {
   int calculations = 0;
   int m_nLastYear = 0;
   double m_dFinalAmount = 0.0;
+  bool refuseCalculation = false;
+  std::vector<BOOL> validations;  // the argument of every ValidateAll
 };
 
 // Registers the test concept's record, with the view's validation, and its view.

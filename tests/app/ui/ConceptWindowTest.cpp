@@ -18,12 +18,15 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTabBar>
+#include <QMenu>
+#include <QToolButton>
 #include <QTest>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/casedata/CInternalBridgeInfo.h"
+#include "app/casedata/InsurerEdition.h"
 #include "app/core/CConceptDoc.h"
 #include "app/core/CConceptDocManager.h"
 #include "app/core/CConceptDocTemplate.h"
@@ -34,6 +37,7 @@
 #include "resources/resource.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CMainFrame.h"
+#include "app/ui/CalendarControlBar.h"
 #include "app/ui/ConceptForms.h"
 #include "concepts/framework/CConceptView.h"
 #include "concepts/framework/ConceptViewHost.h"
@@ -118,6 +122,7 @@ class ConceptWindowTest : public ::testing::Test {
     bridge.emplace(caseData.get());
 
     frame = std::make_unique<CMainFrame>();
+    ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME));  // menus 150 and 153, the tab commands
     frame->resize(800, 700);
     frame->show();
     host.frame = frame.get();
@@ -210,6 +215,7 @@ TEST_F(ConceptWindowTest, NewTypeSaveCloseOpenGivesTheSameValues) {
   QTest::keyClick(Combo(1212), Qt::Key_Up);  // yearly -> quarterly
   Type(Spin(1213), "12");
   Type(Spin(1214), "3.5");
+  ASSERT_TRUE(Window()->ActivateTab(CChildFrame::kRemarksTab));
   RemarksBox()->setFocus();
   QTest::keyClicks(RemarksBox(), QString::fromUtf8("Épargnez d'abord {ou} jamais"));
   // "jamais" in bold, as the agent formats it: select the word, press the format bar's Bold.
@@ -220,9 +226,10 @@ TEST_F(ConceptWindowTest, NewTypeSaveCloseOpenGivesTheSameValues) {
   word.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
   remarks->setTextCursor(word);
   QAction* bold = nullptr;
-  for (QToolBar* bar : Window()->findChildren<QToolBar*>())
-    for (QAction* a : bar->actions())
-      if (a->property(kCommandProperty).toUInt() == ID_CHAR_BOLD) bold = a;
+  ASSERT_NE(frame->FormatBar(), nullptr);
+  EXPECT_TRUE(frame->FormatBar()->isVisible()) << "the format bar comes with the remarks";
+  for (QAction* a : frame->FormatBar()->actions())
+    if (a->property(kCommandProperty).toUInt() == ID_CHAR_BOLD) bold = a;
   ASSERT_NE(bold, nullptr) << "the remarks have their format bar";
   bold->trigger();
   const QString shot = QString::fromStdString(std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/test-artifacts");
@@ -344,7 +351,7 @@ TEST_F(ConceptWindowTest, TheFormShowsTheCaseThroughItsViewChecksWhatIsTypedAndL
     EXPECT_EQ(tabs[static_cast<std::size_t>(j + 1)].icon, 261u);
   }
   EXPECT_EQ(tabs[4].caption, "Taxes");
-  EXPECT_EQ(Window()->TabBar()->count(), 5);
+  EXPECT_EQ(Window()->TabBar()->count(), 7);  // after the form and the remarks
   // The form as the view paints it: its ground, its etched boxes and its fields.
   QApplication::processEvents();
   QWidget* form = WidgetFromHandle(Window()->FormWindow());
@@ -372,6 +379,240 @@ TEST_F(ConceptWindowTest, TheFormShowsTheCaseThroughItsViewChecksWhatIsTypedAndL
   EXPECT_EQ(view->OnHelpHitTest(at(age.left - 2, age.top - 2)), 0);
   EXPECT_EQ(view->OnHelpHitTest(at(1, 1)), 0);
   CConceptView::SetHelpIds(nullptr);
+}
+
+// The tabs guard the form and the charts' results: leaving the form checks it whole (without
+// the tables' emptiness toward a table), a chart is calculated only when its results are
+// out of date, a recalculation makes the other charts stale, and a calculation that fails
+// keeps the user where he was with the results still out of date. The remarks bring their
+// menu and format bar; the tab commands follow the tabs there are.
+TEST_F(ConceptWindowTest, TheTabsCheckTheFormAndBringTheChartsUpToDate) {
+  viewHost.hidden = FALSE;
+  manager->OnFileNew();
+  CChildFrame* w = Window();
+  ASSERT_NE(w, nullptr);
+  auto* view = dynamic_cast<TEST_CONCEPT_View*>(w->FormView());
+  ASSERT_NE(view, nullptr);
+  CConceptDoc* d = Doc();
+  ASSERT_EQ(w->TabBar()->count(), 7);  // form, remarks, one table, four charts
+  EXPECT_EQ(w->TabBar()->tabText(0).toStdString(), "Form");
+  EXPECT_EQ(w->TabBar()->tabText(1).toStdString(), "Remarks");
+  EXPECT_EQ(w->TabBar()->tabText(2).toStdString(), "Beneficiaries");
+  EXPECT_EQ(w->GetActiveTab(), CChildFrame::kFormTab);
+  EXPECT_EQ(frame->MenuBarResource(), static_cast<UINT>(IDR_MAINFRAME));
+  const int table = w->TableTab(0), chart0 = w->ChartTab(0), chart1 = w->ChartTab(1);
+  ASSERT_EQ(table, 2);
+  ASSERT_EQ(chart0, 3);
+  ASSERT_EQ(chart1, 4);
+
+  // An invalid form: a click on the remarks tab shows the form's message and stays.
+  d->m_pRecord->m_nLastAge = 200;
+  view->validations.clear();
+  QTest::mouseClick(w->TabBar(), Qt::LeftButton, {}, w->TabBar()->tabRect(1).center());
+  EXPECT_EQ(w->GetActiveTab(), CChildFrame::kFormTab);
+  EXPECT_EQ(w->TabBar()->currentIndex(), CChildFrame::kFormTab);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "The last age must lie between 95 and 46.");
+  EXPECT_FALSE(w->ActivateTab(table));
+  EXPECT_EQ(view->validations, (std::vector<BOOL>{TRUE, FALSE})) << "toward a table the tables may be empty";
+  frame->OnCommand(ID_CHART_TAB1);
+  EXPECT_EQ(w->GetActiveTab(), CChildFrame::kFormTab);
+  EXPECT_EQ(view->calculations, 0) << "a refused form is not calculated";
+  d->m_pRecord->m_nLastAge = 90;
+  boxes.boxes.clear();
+
+  // The remarks: menu 153 and the format bar; back on the form, menu 150 without the bar.
+  ASSERT_TRUE(w->ActivateTab(CChildFrame::kRemarksTab));
+  EXPECT_EQ(frame->MenuBarResource(), static_cast<UINT>(IDR_REMARKS));
+  EXPECT_TRUE(frame->FormatBar()->isVisible());
+  EXPECT_TRUE(frame->FindCommandAction(ID_VIEW_REMARKS)->isChecked());
+  EXPECT_FALSE(frame->FindCommandAction(ID_VIEW_BASIC_INFO)->isChecked());
+  ASSERT_TRUE(frame->OnCommand(ID_VIEW_BASIC_INFO));
+  EXPECT_EQ(w->GetActiveTab(), CChildFrame::kFormTab);
+  EXPECT_EQ(frame->MenuBarResource(), static_cast<UINT>(IDR_MAINFRAME));
+  EXPECT_FALSE(frame->FormatBar()->isVisible());
+
+  // Chart 1 the first time: calculated. Again, with nothing changed: not.
+  ASSERT_TRUE(frame->OnCommand(ID_CHART_TAB1));
+  EXPECT_EQ(w->GetActiveTab(), chart0);
+  EXPECT_EQ(view->calculations, 1);
+  EXPECT_FALSE(d->m_bRecalc);
+  ASSERT_TRUE(w->ActivateTab(CChildFrame::kFormTab));
+  ASSERT_TRUE(w->ActivateTab(chart0));
+  EXPECT_EQ(view->calculations, 1) << "the results are fresh";
+  // Chart 2 was never drawn: calculated, but chart 1 stays fresh (nothing changed).
+  ASSERT_TRUE(w->ActivateTab(chart1));
+  EXPECT_EQ(view->calculations, 2);
+  EXPECT_TRUE(w->Tabs()[1].fresh);
+  // One field changed, then chart 2 again: calculated, and chart 1 is stale.
+  ASSERT_TRUE(w->ActivateTab(CChildFrame::kFormTab));
+  Type(Spin(1208), "80");
+  ASSERT_TRUE(w->ActivateTab(chart1));
+  EXPECT_EQ(view->calculations, 3);
+  EXPECT_FALSE(w->Tabs()[1].fresh) << "the other chart was drawn from the old results";
+  EXPECT_TRUE(w->Tabs()[2].fresh);
+  ASSERT_TRUE(w->ActivateTab(chart0));
+  EXPECT_EQ(view->calculations, 4);
+  EXPECT_TRUE(d->IsModified()) << "the save prompt still knows of the change";
+
+  // A calculation that fails: the user stays, the results stay out of date.
+  ASSERT_TRUE(w->ActivateTab(CChildFrame::kFormTab));
+  Type(Spin(1208), "85");
+  view->refuseCalculation = true;
+  EXPECT_FALSE(w->ActivateTab(chart1));
+  EXPECT_EQ(w->GetActiveTab(), CChildFrame::kFormTab);
+  EXPECT_TRUE(d->m_bRecalc);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "The calculation cannot run.");
+  view->refuseCalculation = false;
+  ASSERT_TRUE(w->ActivateTab(chart1));
+  EXPECT_FALSE(d->m_bRecalc);
+
+  // The tab commands: Ctrl+1 the one table, Ctrl+3 nothing; Alt+n the charts.
+  ASSERT_TRUE(frame->OnCommand(ID_TABLE_TAB1));
+  EXPECT_EQ(w->GetActiveTab(), table);
+  EXPECT_FALSE(frame->OnCommand(ID_TABLE_TAB1 + 2));
+  EXPECT_EQ(w->GetActiveTab(), table);
+  // From a table the chart checks the whole form, tables included, and may refuse.
+  view->validations.clear();
+  d->m_pRecord->m_nLastAge = 200;
+  boxes.boxes.clear();
+  QTest::mouseClick(w->TabBar(), Qt::LeftButton, {}, w->TabBar()->tabRect(w->ChartTab(3)).center());
+  EXPECT_EQ(w->GetActiveTab(), table);
+  EXPECT_EQ(view->validations, (std::vector<BOOL>{TRUE}));
+  EXPECT_EQ(boxes.boxes.size(), 1u);
+  d->m_pRecord->m_nLastAge = 90;
+  ASSERT_TRUE(frame->OnCommand(ID_CHART_TAB1 + 3));
+  EXPECT_EQ(w->GetActiveTab(), w->ChartTab(3));
+  // Between charts nothing is checked again.
+  view->validations.clear();
+  ASSERT_TRUE(frame->OnCommand(ID_CHART_TAB1));
+  EXPECT_TRUE(view->validations.empty());
+}
+
+TEST_F(ConceptWindowTest, TheWnEditionNeitherShowsNorEditsTheRemarks) {
+  ScopedInsurerEdition wn(InsurerEdition::WN);
+  manager->OnFileNew();
+  CChildFrame* w = Window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->IsTabEnabled(CChildFrame::kRemarksTab));
+  EXPECT_FALSE(w->ActivateTab(CChildFrame::kRemarksTab));
+  QTest::mouseClick(w->TabBar(), Qt::LeftButton, {}, w->TabBar()->tabRect(1).center());
+  EXPECT_EQ(w->GetActiveTab(), CChildFrame::kFormTab);
+  EXPECT_FALSE(frame->OnCommand(ID_VIEW_REMARKS));
+  EXPECT_EQ(frame->MenuBarResource(), static_cast<UINT>(IDR_MAINFRAME));
+}
+
+
+std::vector<UINT> BarCommands(QToolBar* bar) {
+  std::vector<UINT> ids;
+  for (QAction* a : bar->actions()) ids.push_back(a->isSeparator() ? 0 : a->property(kCommandProperty).toUInt());
+  return ids;
+}
+bool InAMenu(QAction* a) {
+  for (QObject* o : a->associatedObjects())
+    if (qobject_cast<QMenu*>(o) != nullptr) return true;
+  return false;
+}
+void Shoot(QWidget* w, const char* name) {
+  const QString shots = QString(std::getenv("FINOVAR_BUILD_DIR")) + "/test-artifacts";
+  QDir().mkpath(shots);
+  w->resize(1024, 720);
+  QApplication::processEvents();
+  EXPECT_TRUE(w->grab().save(shots + "/" + name));
+}
+
+// The bars of the main window: toolbar 150 in its order, the format bar 153 hidden until the
+// remarks are shown (with menu 153, whose Paragraph, Tabs and Font run on the remarks), and
+// the large toolbar's eight buttons sharing its length, each greyed with its greyed picture
+// by the same rules as the menus.
+TEST_F(ConceptWindowTest, TheToolbarsFollowTheRulesAndTheTabs) {
+  manager->OnFileNew();
+  CChildFrame* child = Window();
+  ASSERT_NE(child, nullptr);
+  ASSERT_EQ(frame->ActiveConceptFrame(), child);
+  CMainFrame* frame = this->frame.get();
+  frame->SetCommand(ID_CONTEXT_HELP, {[] {}, CMainFrame::Always, nullptr});  // the program's handler
+
+  ASSERT_NE(frame->MainToolBar(), nullptr);
+  EXPECT_EQ(BarCommands(frame->MainToolBar()),
+            (std::vector<UINT>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, 0,
+                               ID_CONTEXT_HELP, ID_CREATE_PRODUCT}));
+  EXPECT_TRUE(frame->MainToolBar()->isVisible());
+  ASSERT_NE(frame->FormatBar(), nullptr);
+  EXPECT_EQ(BarCommands(frame->FormatBar()),
+            (std::vector<UINT>{ID_CHAR_BOLD, ID_CHAR_ITALIC, ID_CHAR_UNDERLINE, ID_CHAR_COLOR, 0, ID_PARA_LEFT,
+                               ID_PARA_CENTER, ID_PARA_RIGHT, 0, ID_CHAR_BULLET}));
+  EXPECT_FALSE(frame->FormatBar()->isVisible());
+
+  CalendarControlBar* large = frame->LargeToolBar();
+  ASSERT_NE(large, nullptr);
+  EXPECT_TRUE(large->isVisible());
+  const char* captions[] = {"New", "Open", "Save", "View", "Print", "Chart", "Help", "Create"};
+  for (int i = 0; i < CalendarControlBar::kButtons; ++i) {
+    ASSERT_NE(large->Button(i), nullptr);
+    EXPECT_EQ(large->Button(i)->text().toStdString(), captions[i]) << i;
+    EXPECT_EQ(large->Button(i)->defaultAction()->property(kCommandProperty).toUInt(), CalendarControlBar::kCommands[i]);
+  }
+  // Along the longer side each takes the whole part of an eighth, the last the rest.
+  for (const QSize size : {QSize(100, 550), QSize(90, 803), QSize(600, 70)}) {
+    large->widget()->resize(size);
+    QApplication::processEvents();
+    const bool vertical = size.height() >= size.width();
+    const int length = vertical ? size.height() : size.width(), share = length / 8;
+    for (int i = 0; i < 8; ++i) {
+      const QRect r = large->Button(i)->geometry();
+      EXPECT_EQ(vertical ? r.top() : r.left(), i * share) << i;
+      EXPECT_EQ(vertical ? r.height() : r.width(), i == 7 ? length - 7 * share : share) << i;
+      EXPECT_EQ(vertical ? r.width() : r.height(), vertical ? size.width() : size.height()) << i;
+    }
+  }
+
+  // The Chart button follows the concept's charts; the help button is greyed, with its
+  // greyed picture, away from the form.
+  frame->UpdateCommandStates();
+  QToolButton* chart = large->Button(5);
+  QToolButton* help = large->Button(6);
+  EXPECT_TRUE(chart->isEnabled());
+  EXPECT_TRUE(help->isEnabled()) << "context help on the form";
+  Shoot(frame, "main-window-en.png");
+  ASSERT_TRUE(frame->OnCommand(ID_CHART_TAB1));
+  EXPECT_FALSE(help->isEnabled()) << "no context help on a chart";
+  const QImage greyHelp = LoadResourcePixmap(IDB_HELP_GREY, RT_BITMAP, 40, 40).toImage();
+  EXPECT_EQ(help->icon().pixmap(QSize(40, 40), QIcon::Disabled).toImage().convertToFormat(greyHelp.format()), greyHelp);
+  EXPECT_NE(help->icon().pixmap(QSize(40, 40), QIcon::Normal).toImage().convertToFormat(greyHelp.format()), greyHelp);
+
+  // The remarks: context help greyed, menu 153 with the format bar, and its format
+  // commands enabled there.
+  ASSERT_TRUE(child->ActivateTab(CChildFrame::kRemarksTab));
+  EXPECT_FALSE(help->isEnabled());
+  EXPECT_EQ(frame->MenuBarResource(), static_cast<UINT>(IDR_REMARKS));
+  EXPECT_TRUE(frame->FormatBar()->isVisible());
+  for (UINT id : {ID_FORMAT_PARAGRAPH, ID_FORMAT_TABS, ID_FORMAT_FONT, ID_CHAR_BULLET}) {
+    bool inMenu = false;
+    for (QAction* a : frame->FindCommandActions(id))
+      if (InAMenu(a)) {
+        inMenu = true;
+        EXPECT_TRUE(a->isEnabled()) << id;
+      }
+    EXPECT_TRUE(inMenu) << id;
+  }
+  Shoot(frame, "main-window-remarks-en.png");
+  ASSERT_TRUE(frame->OnCommand(ID_VIEW_BASIC_INFO));
+  EXPECT_EQ(frame->MenuBarResource(), static_cast<UINT>(IDR_MAINFRAME));
+  EXPECT_TRUE(help->isEnabled());
+  EXPECT_FALSE(frame->FormatBar()->isVisible());
+
+  // The View menu's bar commands hide and show the bars and carry their marks.
+  ASSERT_TRUE(frame->OnCommand(ID_VIEW_LARGE_TOOLBAR));
+  EXPECT_FALSE(large->isVisible());
+  EXPECT_FALSE(frame->FindCommandAction(ID_VIEW_LARGE_TOOLBAR)->isChecked());
+  ASSERT_TRUE(frame->OnCommand(ID_VIEW_TOOLBAR));
+  EXPECT_FALSE(frame->MainToolBar()->isVisible());
+  EXPECT_FALSE(frame->FindCommandAction(ID_VIEW_TOOLBAR)->isChecked());
+  ASSERT_TRUE(frame->OnCommand(ID_VIEW_LARGE_TOOLBAR));
+  EXPECT_TRUE(large->isVisible());
+  EXPECT_TRUE(frame->FindCommandAction(ID_VIEW_LARGE_TOOLBAR)->isChecked());
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDir>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <QTest>
 
@@ -23,7 +26,12 @@
 #include "app/casedata/BridgeMessages.h"
 #include "app/casedata/CInternalBridgeInfo.h"
 #include "app/core/CConceptDoc.h"
+#include "app/ui/CChildFrame.h"
 #include "app/ui/CMainFrame.h"
+#include "app/ui/CalendarControlBar.h"
+#include "forms/stores/CRegKey.h"
+#include "app/core/ProductKey.h"
+#include "platform/qt/ResourceLoader.h"
 #include "app/ui/CWaitForEditorDlg.h"
 #include "editor/core/SpanwrightSettings.h"
 #include "platform/CArchive.h"
@@ -113,23 +121,97 @@ TEST_F(MainFrameTest, AConceptViewsEntriesJoinTheViewMenuAndLeaveIt) {
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(theApp.HasCurrentMenu());
   theApp.AppendMenuEntry(IDR_MAINFRAME, 1, "Chart: Growth\tAlt+1", ID_CHART_TAB1);
-  theApp.AppendMenuEntry(IDR_REMARKS, 2, "Chart: Growth\tAlt+1", ID_CHART_TAB1 + 1);  // not the menu shown
+  theApp.AppendMenuEntry(IDR_REMARKS, 2, "Chart: Growth\tAlt+2", ID_CHART_TAB1 + 1);  // not the menu shown
   QAction* entry = frame->FindCommandAction(ID_CHART_TAB1);
   ASSERT_NE(entry, nullptr);
-  EXPECT_EQ(frame->FindCommandAction(ID_CHART_TAB1 + 1), nullptr);
+  QAction* remarksEntry = frame->FindCommandAction(ID_CHART_TAB1 + 1);
+  ASSERT_NE(remarksEntry, nullptr);
   QMenu* view = frame->menuBar()->actions().at(1)->menu();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->actions().contains(entry));
+  EXPECT_FALSE(view->actions().contains(remarksEntry));
   EXPECT_EQ(entry->text().toStdString(), "Chart: Growth\tAlt+1");
-  EXPECT_FALSE(entry->isEnabled()) << "no handler yet";
+  EXPECT_FALSE(entry->isEnabled()) << "no concept window, no chart";
+  // Menu 153 shows its own View menu (after File and Edit) with its entry.
+  frame->SetMenuBarResource(IDR_REMARKS);
+  ASSERT_GE(frame->menuBar()->actions().size(), 3);
+  EXPECT_TRUE(frame->menuBar()->actions().at(2)->menu()->actions().contains(remarksEntry));
+  frame->SetMenuBarResource(IDR_MAINFRAME);
+  EXPECT_EQ(frame->menuBar()->actions().at(1)->menu(), view);
   bool ran = false;
   frame->SetCommand(ID_CHART_TAB1, {[&] { ran = true; }, CMainFrame::Always, nullptr});
   EXPECT_TRUE(entry->isEnabled());
   entry->trigger();
   EXPECT_TRUE(ran);
+  const auto before = frame->FindCommandActions(ID_CHART_TAB1).size();
   theApp.RemoveMenuEntry(IDR_MAINFRAME, 1, ID_CHART_TAB1);
-  EXPECT_EQ(frame->FindCommandAction(ID_CHART_TAB1), nullptr);
+  // Only the large toolbar's Chart button carries the command now.
+  EXPECT_EQ(frame->FindCommandActions(ID_CHART_TAB1).size(), before - 1);
   EXPECT_FALSE(view->actions().contains(entry));
+  EXPECT_FALSE(frame->FindCommandActions(ID_CHART_TAB1).contains(entry));
+}
+
+// The main window's bars in French, and their layout kept under "BarStates" for the next
+// start.
+class MainFrameBarsTest : public StartupTest {
+ protected:
+  void Shoot(CMainFrame* frame, const char* name) {
+    const QString shots = QString(std::getenv("FINOVAR_BUILD_DIR")) + "/test-artifacts";
+    QDir().mkpath(shots);
+    frame->resize(1024, 720);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->grab().save(shots + "/" + name));
+  }
+};
+
+TEST_F(MainFrameBarsTest, TheBarsSpeakFrench) {
+  Install();
+  OnChooser([](CNewConceptDlg& dlg) { dlg.CancelButton()->click(); });
+  ASSERT_TRUE(Start({"-French"}));
+  CMainFrame* frame = theApp.GetMainFrame();
+  ASSERT_NE(frame, nullptr);
+  const char* captions[] = {"Nouveau", "Ouvrir", "Enregistrer", "Aperçu", "Imprimer", "Graphique", "Aide", "Créer"};
+  for (int i = 0; i < CalendarControlBar::kButtons; ++i)
+    EXPECT_EQ(frame->LargeToolBar()->Button(i)->text().toStdString(), captions[i]) << i;
+  EXPECT_EQ(frame->menuBar()->actions().at(0)->text().toStdString(), "&Fichier");
+  Shoot(frame, "main-window-fr.png");
+}
+
+std::string KeptBarStates() {
+  CRegKey k(HKEY_CURRENT_USER, kProductKeyPath, KEY_READ);
+  CString value;
+  const bool found = k.QueryValue(CMainFrame::kBarStatesValue, value) != FALSE;
+  k.Close();
+  return found ? value.ToStdString() : std::string();
+}
+
+TEST_F(MainFrameBarsTest, TheBarsComeBackAsTheyWereLeft) {
+  Install();
+  CMainFrame* frame = StartToTheFrame();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->OnCommand(ID_VIEW_LARGE_TOOLBAR));  // hidden
+  ASSERT_TRUE(frame->OnCommand(ID_VIEW_TOOLBAR));
+  EXPECT_TRUE(frame->close());
+  const std::string kept = KeptBarStates();
+  EXPECT_FALSE(kept.empty());
+  theApp.ExitInstance();
+
+  frame = StartToTheFrame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->LargeToolBar()->isVisible());
+  EXPECT_FALSE(frame->MainToolBar()->isVisible());
+  EXPECT_FALSE(frame->FormatBar()->isVisible()) << "the format bar only ever comes with the remarks";
+  theApp.ExitInstance();
+
+  // A value that is no layout leaves the bars where they start.
+  for (const char* damaged : {"not a layout", "abc", "00ff00ff"}) {
+    SetUser(CMainFrame::kBarStatesValue, damaged);
+    frame = StartToTheFrame();
+    ASSERT_NE(frame, nullptr) << damaged;
+    EXPECT_TRUE(frame->LargeToolBar()->isVisible()) << damaged;
+    EXPECT_TRUE(frame->MainToolBar()->isVisible()) << damaged;
+    theApp.ExitInstance();
+  }
 }
 
 // The hand-off runs the stand-in editor as "spanwright" of the installation's program
