@@ -345,6 +345,39 @@ TEST_F(TableGridViewTest, SpinCellsTakeOnlyWhatTheirListsAndDigitsAllow) {
   EXPECT_EQ(Shown(0, Table::kAge), "42");
 }
 
+// The cell controls on their own, where a spin alone would take more than they do.
+TEST_F(TableGridViewTest, TheDigitsOnlyCellIgnoresASignEvenWhereItsRangeIsNegative) {
+  CGXSpinInteger spin;
+  CGXStyle style;
+  style.SetUserAttribute(CGXStyle::kSpinMin, "-50").SetUserAttribute(CGXStyle::kSpinMax, "50");
+  spin.ApplyStyle(style);
+  spin.show();
+  spin.setFocus();
+  spin.clear();
+  QTest::keyClicks(&spin, "-x5.");
+  spin.interpretText();
+  EXPECT_EQ(spin.value(), 5);
+  EXPECT_EQ(spin.minimum(), -50);
+  EXPECT_TRUE(spin.wrapping());
+
+  // The choice list: a letter of neither entry leaves it, one above 127 is the spin's own.
+  CSpinListControl list;
+  CGXStyle choices;
+  choices.SetChoiceList("Non\nOui").SetUserAttribute(CGXStyle::kSpinStart, "1");
+  list.ApplyStyle(choices);
+  list.SetStoredValue("");
+  EXPECT_EQ(list.text().toStdString(), "Oui");  // the start value
+  EXPECT_EQ(list.StoredValue().toStdString(), "1");
+  QTest::keyClick(&list, 'n');
+  EXPECT_EQ(list.StoredValue().toStdString(), "0");
+  QTest::keyClick(&list, 'z');
+  EXPECT_EQ(list.StoredValue().toStdString(), "0");
+  QTest::keyClick(&list, Qt::Key_Up);  // the button's step, wrapping at the top
+  EXPECT_EQ(list.StoredValue().toStdString(), "1");
+  QTest::keyClick(&list, Qt::Key_Up);
+  EXPECT_EQ(list.StoredValue().toStdString(), "0");
+}
+
 TEST_F(TableGridViewTest, F9AndTheCalculatedHeadingRecalculate) {
   TheTable().Put(0, "Ann", 100.0);
   TheTable().Put(1, "Bo", 200.0);
