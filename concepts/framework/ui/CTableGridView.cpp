@@ -20,7 +20,9 @@
 #include "app/core/CConceptDocTemplate.h"
 #include "concepts/framework/CConceptView.h"
 #include "concepts/framework/ConceptViewHost.h"
-#include "concepts/framework/ui/GridCells.h"
+#include "concepts/framework/ui/CGXSpinInteger.h"
+#include "concepts/framework/ui/CGridDrawingAndFormatting.h"
+#include "concepts/framework/ui/CSpinListControl.h"
 #include "forms/binders/UI_FORMSET.h"
 #include "forms/records/CConceptRecord.h"
 #include "forms/records/CL_TABLE.h"
@@ -79,7 +81,7 @@ class CTableGridModel : public QAbstractTableModel {
     if (!index.isValid()) return {};
     const CGXStyle style = CellStyle(index.row(), index.column());
     switch (role) {
-      case Qt::DisplayRole: return CellDisplayText(style);
+      case Qt::DisplayRole: return CGridDrawingAndFormatting::GetFormattedText(style);
       case Qt::EditRole: return FromAnsi(style.GetValue().ToStdString());
       case Qt::ToolTipRole: {
         const CString tip = style.GetToolTip();
@@ -397,7 +399,8 @@ int CTableGridView::GetMinimumColumnChars(int column) const {
     case CLayoutField::kCurrency: return 12;
     case CLayoutField::kYesNo: {
       const CGXStyle& style = m_columnStyles[static_cast<std::size_t>(column)];
-      return static_cast<int>(std::max(ChoiceText(style, 0).size(), ChoiceText(style, 1).size()));
+      return static_cast<int>(std::max(CGridDrawingAndFormatting::GetChoiceText(style, 0).size(),
+                                      CGridDrawingAndFormatting::GetChoiceText(style, 1).size()));
     }
     default: return 0;
   }

@@ -1,11 +1,8 @@
-// The two cell controls every table grid registers, and the grid's formatting of shown
-// values. CSpinListControl steps through a two-entry choice list and stores the index of
-// the entry shown; CGXSpinInteger is an integer spin that takes digits only. The shown text
-// of a cell follows its style: a percentage with its places and a percent sign, a choice by
-// its text, an amount in dollars.
+// The choice cell of the table grids (control 129): a spin that steps through a two-entry
+// choice list and stores the index of the entry shown. Space toggles between the two; a
+// letter picks the entry it begins (the second tried first); other printable keys do nothing.
 #pragma once
 #include <QSpinBox>
-#include <QString>
 #include <QStringList>
 
 #include "forms/records/CGXStyle.h"
@@ -35,21 +32,3 @@ class CSpinListControl : public QSpinBox {
   QStringList m_choices;
   int m_nStart = 0;
 };
-
-class CGXSpinInteger : public QSpinBox {
- public:
-  static constexpr WORD kControlId = CGXStyle::kControlSpinInteger;
-  static constexpr const char* kName = "Grid Spin Integer Control";
-
-  explicit CGXSpinInteger(QWidget* parent = nullptr);
-  void ApplyStyle(const CGXStyle& style);
-
- protected:
-  // Digits and keys that type nothing pass; any other printable character is ignored.
-  void keyPressEvent(QKeyEvent* event) override;
-};
-
-// What a cell of this style shows.
-QString CellDisplayText(const CGXStyle& style);
-// Entry i of a style's choice list; empty past its end.
-QString ChoiceText(const CGXStyle& style, int i);
