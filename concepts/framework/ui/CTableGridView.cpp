@@ -287,10 +287,12 @@ CTableGridView::CTableGridView(CConceptView& view, int table, QWidget* parent)
 }
 
 CTableGridView::~CTableGridView() {
-  CConceptDoc* doc = m_pConceptView != nullptr ? m_pConceptView->GetDocument() : nullptr;
-  if (doc != nullptr && doc->m_pTableGridParams && m_bInitialised && doc->m_pFormSet != nullptr &&
-      m_nTable < doc->m_pFormSet->GetTableFieldCount() && doc->m_pTableGridParams[m_nTable] == &m_params)
-    doc->m_pTableGridParams[m_nTable] = nullptr;
+  // The window may go after its document and view (the frame closes the document first), so
+  // only a document that still exists is told, and the view is not asked for it.
+  const std::vector<CConceptDoc*>& live = CConceptDoc::LiveDocuments();
+  if (m_pDocument == nullptr || std::find(live.begin(), live.end(), m_pDocument) == live.end()) return;
+  if (m_pDocument->m_pTableGridParams && m_pDocument->m_pTableGridParams[m_nTable] == &m_params)
+    m_pDocument->m_pTableGridParams[m_nTable] = nullptr;
 }
 
 BOOL CTableGridView::OnInitialUpdate() {
@@ -312,6 +314,7 @@ BOOL CTableGridView::OnInitialUpdate() {
     for (int i = 0; i < n; ++i) doc->m_pTableGridParams[i] = nullptr;
   }
   doc->m_pTableGridParams[m_nTable] = &m_params;
+  m_pDocument = doc;
 
   SetupColumns();
   SetHeadings();

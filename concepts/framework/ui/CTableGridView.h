@@ -107,6 +107,7 @@ class CTableGridView : public QTableView {
   CGXStyle m_baseStyle;
   std::vector<CGXStyle> m_columnStyles;
   CGridParams m_params;
+  CConceptDoc* m_pDocument = nullptr;  // whose grid entry this view holds
   CTableGridModel* m_pModel = nullptr;
   class CTableGridDelegate* m_pDelegate = nullptr;
   QString m_cornerCaption;

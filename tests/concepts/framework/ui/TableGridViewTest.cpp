@@ -166,6 +166,7 @@ TEST_F(TableGridViewTest, ColumnsAreHeadedAndStyledByTheirFields) {
   ShowGrid();
   ASSERT_TRUE(grid->IsInitialised());
   EXPECT_EQ(CTableGridView::FromDocument(doc.get(), 0), grid);
+  EXPECT_EQ(CTableGridView::FromDocument(doc.get(), 1), nullptr);
   EXPECT_EQ(grid->GetRowCount(), 2);  // the row and the entry row
   const std::vector<std::string> headings = {"Name", "Share", "Age", "Portion", "Contingent", "Running total"};
   ASSERT_EQ(grid->model()->columnCount(), 6);
@@ -206,6 +207,19 @@ TEST_F(TableGridViewTest, ColumnsAreHeadedAndStyledByTheirFields) {
   EXPECT_EQ(grid->GetMinimumColumnChars(Table::kPortion), 6);
   // The table's caption heads the row headings.
   EXPECT_GE(grid->verticalHeader()->width(), QFontMetrics(grid->font()).horizontalAdvance("Beneficiaries"));
+}
+
+TEST_F(TableGridViewTest, TheDocumentLetsGoOfAGridThatGoesAndAGridMayOutliveItsDocument) {
+  ShowGrid();
+  delete page;
+  page = nullptr;
+  EXPECT_EQ(CTableGridView::FromDocument(doc.get(), 0), nullptr);
+  // The concept window closes its document before its tabs go.
+  ShowGrid();
+  view.reset();
+  doc.reset();
+  delete page;
+  page = nullptr;
 }
 
 TEST_F(TableGridViewTest, TypedRowsEnterTheTableAndTabGrowsTheGrid) {
