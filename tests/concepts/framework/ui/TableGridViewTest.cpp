@@ -508,6 +508,11 @@ TEST_F(TableGridViewTest, TheGridTabLooksTidy) {
   const QImage image = page->grab().toImage();
   EXPECT_TRUE(image.save(dir + "/table-grid.png"));
   EXPECT_FALSE(image.isNull());
+  // With a choice cell open, and the calculation hint of the greyed column.
+  Click(0, Table::kContingent);
+  Key(Qt::Key_Space);
+  EXPECT_TRUE(page->grab().toImage().save(dir + "/table-grid-editing.png"));
+  Key(Qt::Key_Escape);
 }
 
 }  // namespace
