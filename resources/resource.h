@@ -272,3 +272,11 @@
 #define IDS_HELP_NO_MATCH 62108
 // The Fonts dialog.
 #define IDS_FONT_SIZE_RANGE 62109
+// The data-table tab: the hint of a calculated column, and the table file's messages.
+#define IDS_TABLE_CALCULATE_HINT 62066
+#define IDS_TABLE_LOADED 62070
+#define IDS_TABLE_FILE_ERROR 62071
+#define IDS_TABLE_NOT_SAVED 62072
+#define IDS_TABLE_SAVED 62073
+#define IDS_TABLE_FILE_REFUSED 62120
+#define IDS_TABLE_EMPTY_SAVE 62121

@@ -43,7 +43,7 @@ const std::vector<std::pair<std::string, unsigned>> kKindNames = {
 const std::vector<std::pair<std::string, unsigned>> kFieldFlags = {
     {"active", CLayoutField::kActive}, {"disabled", CLayoutField::kDisabled},
     {"two_decimals", CLayoutField::kTwoDecimals}, {"percent", CLayoutField::kPercent},
-    {"dollar_sign", CLayoutField::kDollarSign}};
+    {"dollar_sign", CLayoutField::kDollarSign}, {"row_caption", CLayoutField::kRowCaption}};
 const std::vector<std::pair<std::string, unsigned>> kColumnFlags = {
     {"line", CLayoutCell::kRightLine}, {"percent", CLayoutCell::kPercent},
     {"two_decimals", CLayoutCell::kTwoDecimals}, {"case_data", CLayoutCell::kCaseDataColumn}};

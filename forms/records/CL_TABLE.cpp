@@ -31,6 +31,40 @@ BOOL CL_TABLE::CheckCell(int, int, const CString&) { return TRUE; }
 BOOL CL_TABLE::Recalculate() { return FALSE; }
 BOOL CL_TABLE::IsColumnEditable(int) { return TRUE; }
 
+void CL_TABLE::RemoveRowsFrom(int first) {
+  if (first < 0) first = 0;
+  if (first >= m_nRowCount) return;
+  const int rowSize = GetRowSize();
+  if (rowSize > 0)
+    for (int row = first; row < m_nRowCount; ++row)
+      if (void* p = GetRowPtr(row)) std::memset(p, 0, static_cast<std::size_t>(rowSize));
+  m_nRowCount = static_cast<BYTE>(first);
+}
+
+CL_TABLE::State CL_TABLE::SaveState() {
+  State state;
+  state.count = m_nRowCount;
+  const int rowSize = GetRowSize();
+  const int rows = GetMaxRows();
+  if (rowSize <= 0 || rows <= 0) return state;
+  state.rows.resize(static_cast<std::size_t>(rowSize) * static_cast<std::size_t>(rows));
+  for (int row = 0; row < rows; ++row)
+    if (const void* p = GetRowPtr(row))
+      std::memcpy(&state.rows[static_cast<std::size_t>(row) * rowSize], p, static_cast<std::size_t>(rowSize));
+  return state;
+}
+
+void CL_TABLE::RestoreState(const State& state) {
+  const int rowSize = GetRowSize();
+  const int rows = GetMaxRows();
+  if (rowSize > 0 && rows > 0 &&
+      state.rows.size() == static_cast<std::size_t>(rowSize) * static_cast<std::size_t>(rows))
+    for (int row = 0; row < rows; ++row)
+      if (void* p = GetRowPtr(row))
+        std::memcpy(p, &state.rows[static_cast<std::size_t>(row) * rowSize], static_cast<std::size_t>(rowSize));
+  m_nRowCount = state.count;
+}
+
 void CL_TABLE::StoreRows(CArchive& ar, CountWidth width, const RowExchange& writeRow) {
   if (width == kWordCount)
     ar << static_cast<WORD>(m_nRowCount);

@@ -3,6 +3,7 @@
 // its row layout. Derived tables hold their rows as a fixed array after the row count.
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "platform/CObject.h"
 #include "platform/CString.h"
@@ -39,6 +40,17 @@ class CL_TABLE : public CObject {
   virtual BOOL IsColumnEditable(int column);
 
   int GetRowCount() const { return m_nRowCount; }
+  // Rows first .. count - 1 leave the table; their storage is cleared, so a row added later
+  // starts empty instead of showing what was deleted. A first at or past the count does nothing.
+  void RemoveRowsFrom(int first);
+
+  // The row count and the storage of every row, to put back when a load is refused.
+  struct State {
+    BYTE count = 0;
+    std::vector<BYTE> rows;
+  };
+  State SaveState();
+  void RestoreState(const State& state);
 
   // How a table's file stores its row count: one byte, or a word whose low byte is the count.
   enum CountWidth { kByteCount, kWordCount };

@@ -17,6 +17,7 @@ class CLayoutField {
   enum : WORD {
     kHasDefault = 1, kActive = 2, kHasPicture = 4, kHasName = 64, kDisabled = 128,
     kTwoDecimals = 256, kPercent = 256, kDollarSign = 512,
+    kRowCaption = 2048,  // a table field: its caption heads the row headings
   };
   enum : BYTE { kNoText = 255, kStyleNoLabel = 8 };
   static constexpr int kHeadSize = 7;

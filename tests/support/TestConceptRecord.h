@@ -1,5 +1,6 @@
 // The record of the test concept (tests/data/concept): the common fields, then its own in
-// form-layout order (deposit frequency, number of deposits, growth, deferral). Tests
+// form-layout order (deposit frequency, number of deposits, growth, deferral) and its table
+// of beneficiaries. Tests
 // register it for a concept index whose record class the program does not have yet.
 #pragma once
 #include <memory>
@@ -8,6 +9,7 @@
 #include "forms/records/CConceptRecord.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
+#include "tests/support/TestConceptTable.h"
 
 class TEST_CONCEPT_Record : public CConceptRecord {
  public:
@@ -19,7 +21,9 @@ class TEST_CONCEPT_Record : public CConceptRecord {
     } else {
       ar >> m_nFrequency >> m_nDeposits >> m_dGrowth >> m_nDeferral;
     }
+    m_table.Serialize(ar);
   }
+  CL_TABLE* GetTable(int index) override { return index == 0 ? &m_table : nullptr; }
 
   void DescribeFields(RecordFieldList& fields) override {
     CConceptRecord::DescribeFields(fields);
@@ -33,6 +37,7 @@ class TEST_CONCEPT_Record : public CConceptRecord {
   LONG m_nDeposits = 0;
   double m_dGrowth = 0.0;
   short m_nDeferral = 0;
+  TEST_CONCEPT_BeneficiaryTable m_table;
 
   // A save that fails half-way, as a full disk makes it.
   static inline bool s_failStoring = false;

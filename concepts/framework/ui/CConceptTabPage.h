@@ -17,6 +17,9 @@ class CConceptTabPage : public QWidget {
   virtual void MarkStale() {}
   // Leaving the tab; false keeps the user on it.
   virtual bool CanLeave() { return true; }
+  // A command of the main frame (File Open, File Save) while the tab is the current one;
+  // true when the page took it.
+  virtual bool OnCommand(unsigned id) { return false; }
 };
 
 // The chart page of chart index chart of the view, and the grid page of its table index

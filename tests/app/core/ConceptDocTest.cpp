@@ -267,7 +267,7 @@ TEST_F(ConceptDocTest, ARefusedFileChangesNothingAndSaysWhy) {
   std::string badAge = bytes;
   badAge[2 + recordSize + 110] = static_cast<char>(120);  // the case's age
   std::string badFlag = bytes;
-  badFlag[2 + recordSize - 16] = 2;  // the output language, the last common field before the concept's 15 bytes
+  badFlag[2 + recordSize - 17] = 2;  // the output language, the last common field before the concept's 16 bytes
   struct Case {
     const char* why;
     std::string file;

@@ -238,7 +238,7 @@ TEST_F(TestConcept, ANewIllustrationShowsTheLayoutsDefaultsAndLabels) {
   ASSERT_EQ(form->GetTableFieldCount(), 1);
   const auto* table = dynamic_cast<const CLayoutTableField*>(form->GetTableField(0));
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->GetColumnCount(), 2);
+  EXPECT_EQ(table->GetColumnCount(), 6);
   EXPECT_STREQ(form->GetCaptions()->GetString(table->GetLabelIndex()), "Beneficiaries");
   EXPECT_EQ(record.GetTable(0), &record.m_table);
   EXPECT_EQ(form->GetBinder(16), nullptr);

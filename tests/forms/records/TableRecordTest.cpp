@@ -3,9 +3,15 @@
 #include <cstring>
 #include <vector>
 
+#include <filesystem>
+#include <string>
+
+#include "forms/records/CGXStyle.h"
 #include "forms/records/CL_TABLE.h"
 #include "forms/records/CRecordFormatException.h"
+#include "forms/records/TableFile.h"
 #include "platform/CArchive.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -161,6 +167,136 @@ TEST(TableRecord, RefusedLoadsLeaveTheTableAsItWas) {
     EXPECT_STREQ(t.m_rows[1].name, "keep1");
     EXPECT_EQ(t.m_rows[1].amount, 11.0);
   }
+}
+
+TEST(TableRecord, RemovedRowsLeaveEmptyStorageBehind) {
+  TestTable t;
+  t.Set(0, "A", 1.0);
+  t.Set(1, "B", 2.0);
+  t.Set(2, "C", 3.0);
+  t.SetCount(3);
+  t.RemoveRowsFrom(1);
+  EXPECT_EQ(t.GetRowCount(), 1);
+  EXPECT_STREQ(t.m_rows[0].name, "A");
+  // A row added later starts empty, not with what was deleted.
+  ASSERT_TRUE(t.AddRow());
+  EXPECT_STREQ(t.m_rows[1].name, "");
+  EXPECT_EQ(t.m_rows[1].amount, 0.0);
+  t.RemoveRowsFrom(5);  // past the count: nothing
+  EXPECT_EQ(t.GetRowCount(), 2);
+}
+
+TEST(TableFiles, NameIsTheExtensionWithoutItsDotAndTheIndex) {
+  EXPECT_EQ(TableFileName(".gia", 0), "gia0.TBL");
+  EXPECT_EQ(TableFileName(".cia", 0), "cia0.TBL");
+  EXPECT_EQ(TableFileName(".wpe", 2), "wpe2.TBL");
+}
+
+class TableFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    table.Set(0, "Ann", 100.0);
+    table.Set(1, "Bo", 0.5);
+    table.SetCount(2);
+  }
+  void ExpectUnchanged() {
+    EXPECT_EQ(table.GetRowCount(), 2);
+    EXPECT_STREQ(table.m_rows[0].name, "Ann");
+    EXPECT_EQ(table.m_rows[1].amount, 0.5);
+    EXPECT_STREQ(table.m_rows[2].name, "-");
+  }
+  std::string Path() const { return dir.File("tst0.TBL"); }
+  TempDir dir;
+  TestTable table;
+};
+
+TEST_F(TableFilesTest, ASavedTableOpensAgainWhole) {
+  ASSERT_EQ(SaveTableFile(table, Path().c_str()).status, TableFileStatus::kDone);
+  const std::vector<BYTE> stored = Store(table);
+  EXPECT_EQ(dir.Read("tst0.TBL"), std::string(stored.begin(), stored.end()));
+  TestTable back;
+  const TableFileResult r = LoadTableFile(back, Path().c_str());
+  ASSERT_EQ(r.status, TableFileStatus::kDone) << r.reason;
+  EXPECT_EQ(back.GetRowCount(), 2);
+  EXPECT_STREQ(back.m_rows[0].name, "Ann");
+  EXPECT_EQ(back.m_rows[1].amount, 0.5);
+  // Nothing is left beside the file.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) files += entry.is_regular_file();
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(TableFilesTest, AnEmptyTableIsNotSavedAndTheOldFileStays) {
+  dir.Write("tst0.TBL", "old");
+  TestTable empty;
+  EXPECT_EQ(SaveTableFile(empty, Path().c_str()).status, TableFileStatus::kEmpty);
+  EXPECT_EQ(dir.Read("tst0.TBL"), "old");
+  // A file that cannot be made is a file error.
+  EXPECT_EQ(SaveTableFile(table, dir.File("no/such/folder/tst0.TBL").c_str()).status, TableFileStatus::kUnopenable);
+}
+
+TEST_F(TableFilesTest, RefusedFilesLeaveTheTableAsItWasAndSayWhy) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  };
+  const std::string oneRow = std::string("\x01\x01Z", 3) + std::string("\0\0\0\0\0\0\xF0\x3F", 8);
+  const Case cases[] = {
+      {"four rows in a table of three", std::string("\x04", 1) + oneRow.substr(1) + oneRow.substr(1) +
+                                            oneRow.substr(1) + oneRow.substr(1), "at most 3"},
+      {"a count of 255", std::string("\xFF", 1) + oneRow.substr(1), "at most 3"},
+      {"a row cut short", oneRow.substr(0, 6), "ends before its last row"},
+      {"no count at all", "", "ends before its last row"},
+      {"bytes after the last row", oneRow + "junk", "4 bytes after its last row"},
+      {"a file far too large", std::string(kMaxTableFileBytes + 1, '\x01'), "larger than"},
+  };
+  for (const Case& c : cases) {
+    dir.Write("tst0.TBL", c.bytes);
+    const TableFileResult r = LoadTableFile(table, Path().c_str());
+    EXPECT_EQ(r.status, TableFileStatus::kRefused) << c.what;
+    EXPECT_NE(r.reason.find(c.reason), std::string::npos) << c.what << ": " << r.reason;
+    ExpectUnchanged();
+  }
+}
+
+TEST_F(TableFilesTest, AMissingFileAndOneThatCannotBeReadAreToldApart) {
+  EXPECT_EQ(LoadTableFile(table, Path().c_str()).status, TableFileStatus::kMissing);
+  std::filesystem::create_directory(Path());  // there, but no file to read
+  EXPECT_EQ(LoadTableFile(table, Path().c_str()).status, TableFileStatus::kUnopenable);
+  ExpectUnchanged();
+}
+
+TEST(CellStyle, PercentagesShowTheirPlacesAndASign) {
+  struct Case {
+    const char* value;
+    int places;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"12.5", 2, "12.50%"}, {"12.5", 0, "12%"}, {"-3", 1, "-3.0%"},
+      {"", 2, ""},                   // an empty cell stays empty
+      {"n/a", 2, "n/a"},             // not a number: shown as it is
+      {"1", 200, "1.000000000000000%"},  // places beyond a double's are cut
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatPercentage(c.value, c.places), c.shown) << c.value;
+}
+
+TEST(CellStyle, AppliedStylesReplaceOnlyWhatTheySet) {
+  CGXStyle column;
+  column.SetControl(CGXStyle::kControlSpinInteger).SetUserAttribute(CGXStyle::kSpinMax, "99").SetMaxLength(3);
+  CGXStyle cell;
+  cell.SetValue(2.5).SetUserAttribute(CGXStyle::kSpinMin, "1");
+  column.ChangeStyle(cell);
+  EXPECT_EQ(column.GetControl(), CGXStyle::kControlSpinInteger);
+  EXPECT_EQ(column.GetMaxLength(), 3);
+  EXPECT_STREQ(column.GetValue(), "2.5");
+  EXPECT_EQ(column.GetUserAttributeLong(CGXStyle::kSpinMax, 0), 99);
+  EXPECT_EQ(column.GetUserAttributeLong(CGXStyle::kSpinMin, 0), 1);
+  EXPECT_EQ(column.GetUserAttributeLong(CGXStyle::kSpinWrap, -1), -1);
+  EXPECT_STREQ(CGXStyle().SetValue(0.1).GetValue(), "0.1");
+  EXPECT_STREQ(CGXStyle().SetValue(12.0).GetValue(), "12");
+  EXPECT_FALSE(CGXStyle().GetIncludeValue());
 }
 
 }  // namespace
