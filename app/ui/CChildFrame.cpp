@@ -291,6 +291,12 @@ int CChildFrame::TableCount() const {
 }
 int CChildFrame::ChartCount() const { return static_cast<int>(m_tabs.size()) - TableCount(); }
 
+BOOL CChildFrame::RouteToActivePage(UINT id) {
+  for (const Tab& t : m_tabs)
+    if (t.tabIndex == m_nActiveTab && t.page != nullptr) return t.page->OnCommand(id) ? TRUE : FALSE;
+  return FALSE;
+}
+
 int CChildFrame::TableTab(int n) const {
   for (const Tab& t : m_tabs)
     if (!t.chart && t.index == n) return t.tabIndex;

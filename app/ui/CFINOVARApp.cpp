@@ -375,14 +375,25 @@ BOOL CFINOVARApp::InitInstance() {
   m_pMainFrame->SetCommand(ID_WEB_HOME, {[] { QDesktopServices::openUrl(QUrl(kHomeAddress)); },
                                          [this] { return m_bWebBrowser != FALSE; }, nullptr});
   m_pMainFrame->SetCommand(ID_FILE_NEW, {[this] { OnFileNew(); }, CMainFrame::Always, nullptr});
-  m_pMainFrame->SetCommand(ID_FILE_OPEN, {[this] { OnFileOpen(); }, CMainFrame::Always, nullptr});
+  // Open and Save go first to a table tab shown in the active window: there they open and
+  // save the table's file.
+  auto tabTakes = [this](UINT id) {
+    CConceptDoc* doc = GetActiveConceptDoc();
+    auto* frame = doc != nullptr ? dynamic_cast<CChildFrame*>(doc->GetFrame()) : nullptr;
+    return frame != nullptr && frame->RouteToActivePage(id);
+  };
+  m_pMainFrame->SetCommand(ID_FILE_OPEN, {[this, tabTakes] {
+                                            if (!tabTakes(ID_FILE_OPEN)) OnFileOpen();
+                                          },
+                                          CMainFrame::Always, nullptr});
   // Save and Save As belong to the active concept document; the withdrawal-library rule
   // greys them for the concepts it keeps from saving.
   auto canSave = [this] {
     CConceptDoc* doc = GetActiveConceptDoc();
     return doc != nullptr && !doc->IsSaveBlocked();
   };
-  m_pMainFrame->SetCommand(ID_FILE_SAVE, {[this] {
+  m_pMainFrame->SetCommand(ID_FILE_SAVE, {[this, tabTakes] {
+                                            if (tabTakes(ID_FILE_SAVE)) return;
                                             if (CConceptDoc* doc = GetActiveConceptDoc()) doc->OnFileSave();
                                           },
                                           canSave, nullptr});

@@ -616,3 +616,21 @@ TEST_F(ConceptWindowTest, TheToolbarsFollowTheRulesAndTheTabs) {
 }
 
 }  // namespace
+
+TEST_F(ConceptWindowTest, OpenAndSaveReachTheTableOfATableTabAndOnlyThere) {
+  viewHost.hidden = FALSE;
+  manager->OnFileNew();
+  CChildFrame* w = Window();
+  ASSERT_NE(w, nullptr);
+  // On the form, Open and Save are the document's.
+  EXPECT_FALSE(w->RouteToActivePage(ID_FILE_SAVE));
+  EXPECT_TRUE(boxes.boxes.empty());
+  ASSERT_TRUE(w->ActivateTab(w->TableTab(0)));
+  boxes.boxes.clear();
+  // On the table tab Save is the table's: an empty table is not written, and the user is told.
+  EXPECT_TRUE(w->RouteToActivePage(ID_FILE_SAVE));
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_NE(boxes.boxes[0].text.find("nothing to save"), std::string::npos) << boxes.boxes[0].text;
+  ASSERT_TRUE(w->ActivateTab(CChildFrame::kFormTab));
+  EXPECT_FALSE(w->RouteToActivePage(ID_FILE_OPEN));
+}
