@@ -412,12 +412,12 @@ TEST_F(StartupTest, ADocumentOnTheCommandLineOpensInsteadOfTheChooser) {
   Install();
   const std::string doc = (program / "SMITH.RER").string();
   std::ofstream(doc, std::ios::binary) << std::string("\xD4\x03", 2);
-  // .rer is RP_ER, whose record is not part of the program yet: the open fails, and the
-  // start ends after saying so.
+  // .rer is RP_ER; this file holds only its version word: the open fails, naming the file,
+  // and the start ends after saying so.
   EXPECT_FALSE(Start({doc}));
   EXPECT_FALSE(chooserSeen);
   ASSERT_EQ(boxes.boxes.size(), 2u);
-  EXPECT_NE(boxes.boxes[0].text.find("(RP_ER)"), std::string::npos);
+  EXPECT_NE(boxes.boxes[0].text.find("SMITH.RER ends before"), std::string::npos) << boxes.boxes[0].text;
   EXPECT_EQ(boxes.boxes[1].text, "ProcessShellCommand failed");
   theApp.ExitInstance();
   // A name no concept owns cannot be opened, and the start ends after saying so.
