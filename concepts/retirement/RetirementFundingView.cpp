@@ -236,6 +236,17 @@ BOOL CRetirementFundingView::ValidateAll(BOOL bCheckTable) {
 // ---------------------------------------------------------------------------------------
 // Calculation.
 
+namespace {
+// The share of the account that is unrealised gain: never more than all of it.
+double GainShare(double U, double F) { return F > 0.0 ? std::min(U / std::max(F, 1.0), 1.0) : 0.0; }
+}  // namespace
+
+double CRetirementFundingView::GrossPayment(double W, double U, double F, double c, double T) {
+  const double denominator = 1.0 - GainShare(U, F) * c * T;
+  // A gross-up that would take all of the payment or more in tax is not applied.
+  return denominator > 0.0 ? W / denominator : W;
+}
+
 double CRetirementFundingView::AdvanceSum(double a, double g, int n, bool indexed) {
   if (indexed) {
     double sum = 0.0;
@@ -376,13 +387,9 @@ BOOL CRetirementFundingView::Calculate() {
     } else {
       // 4.3 The withdrawal years. The side account pays while it lasts.
       if (y < m_nAccountDepletionYear - 1) {
-        // The share of the account that is unrealised gain: never more than all of it.
-        const double q = F > 0.0 ? std::min(U / std::max(F, 1.0), 1.0) : 0.0;
+        const double q = GainShare(U, F);
         m_dCurrentAmount = y < last ? r->m_mWithdrawal.GetValue() * Power(g, y - first + 1) : 0.0;
-        const double W = m_dCurrentAmount;
-        // A gross-up that would take all the payment or more in tax is not applied.
-        const double denominator = 1.0 - q * c * T;
-        const double G = denominator > 0.0 ? W / denominator : W;
+        const double G = GrossPayment(m_dCurrentAmount, U, F, c, T);
         F -= G;
         U -= G * q;
         const double I = BandInterest(F, 0.0, r->m_dSpread, y);

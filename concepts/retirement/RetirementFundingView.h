@@ -62,6 +62,9 @@ class CRetirementFundingView : public CConceptView {
   int HorizonFromTable() const;
   // The largest level loan advance the horizon allows; 0 when no year is left to solve on.
   double SolveMaximumAdvance(double loanFactor) const;
+  // The side account's payment before tax that leaves W after the tax on the deferred gains
+  // it realises: U of the balance F is unrealised gain, c the inclusion rate, T the tax rate.
+  static double GrossPayment(double W, double U, double F, double c, double T);
   // sum over j = 0 .. n-1 of a^(n-j) g^j; with no indexing the closed form, which is n at a = 1.
   static double AdvanceSum(double a, double g, int n, bool indexed);
 
