@@ -164,6 +164,15 @@ class RetirementFundingTest : public ::testing::Test {
     ASSERT_NE(view, nullptr);
     view->OnInitialUpdate();
   }
+  // A saved document: its case reads the NCPI table from the program folder, then the
+  // engine comes from the build's again.
+  void OpenFile(int index, const std::string& path) {
+    std::ifstream ncpiTable(std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/data/NCPI.FIL", std::ios::binary);
+    lifeExp.Write("NCPI.FIL", std::string(std::istreambuf_iterator<char>(ncpiTable), {}));
+    AppDirectories::SetProgram(DosOf(lifeExp).c_str());
+    Open(index, path.c_str());
+    AppDirectories::SetProgram(MapHostToDos(GetProgramDirectory()).c_str());
+  }
   CRetirementFundingRecord& Record() const { return static_cast<CRetirementFundingRecord&>(*doc->m_pRecord); }
   double At(int group, int column, int y) const { return doc->m_pOutputDef->GetGroup(group)->GetColumn(column)->GetAt(y); }
   std::vector<std::string> Texts() const {
@@ -277,12 +286,7 @@ TEST_F(RetirementFundingTest, AnOpenedIllustrationKeepsItsSavedHorizonAndYears) 
   // Meanwhile the table would propose other years.
   SetLifeTable([](int, int) { return 20; });
   boxes.boxes.clear();
-  // The opened file's case reads its NCPI table from the program folder.
-  std::ifstream ncpiTable(std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/data/NCPI.FIL", std::ios::binary);
-  lifeExp.Write("NCPI.FIL", std::string(std::istreambuf_iterator<char>(ncpiTable), {}));
-  AppDirectories::SetProgram(DosOf(lifeExp).c_str());
-  Open(kConceptRP_ER, path.c_str());
-  AppDirectories::SetProgram(MapHostToDos(GetProgramDirectory()).c_str());
+  OpenFile(kConceptRP_ER, path);
   EXPECT_TRUE(Record().IsCreatedForLoading());
   EXPECT_EQ(Record().m_nHorizonAge, 80);
   EXPECT_EQ(Record().m_nFirstYear, 28);
@@ -689,6 +693,27 @@ TEST_F(RetirementFundingTest, AMissingEngineStopsTheCalculationWithItsMessages) 
   EXPECT_NE(boxes.boxes[0].text.find("Could not find Withdrawal Calculation DLL"), std::string::npos);
   EXPECT_EQ(view->m_nAccountDepletionYear, CRetirementFundingView::kNever);
   EXPECT_EQ(At(2, 1, 30), 0.0) << "the loan was not calculated";
+}
+
+TEST_F(RetirementFundingTest, TheSampleDocumentsOpenPassEveryCheckAndCalculate) {
+  for (int index : {kConceptRP_ER, kConceptRP_SR}) {
+    const std::string path =
+        std::string(std::getenv("FINOVAR_BUILD_DIR")) + (index == kConceptRP_ER ? "/data/SAMPLE.RER" : "/data/SAMPLE.RSR");
+    SCOPED_TRACE(path);
+    boxes.boxes.clear();
+    OpenFile(index, path);
+    EXPECT_STREQ(Record().GetRuntimeClass()->m_lpszClassName, index == kConceptRP_ER ? "RP_ER_Record" : "RP_SR_Record");
+    EXPECT_EQ(caseData->m_nPremiumYears, 20) << "the sample's own case is in force";
+    EXPECT_EQ(Record().m_nHorizonAge, 85);
+    EXPECT_EQ(Record().m_nFirstYear, 21);
+    EXPECT_EQ(Record().m_nLastYear, 35);
+    EXPECT_NE(doc->GetRemarks()->GetRemarksRtf().find("three ways"), std::string::npos);
+    EXPECT_TRUE(view->ValidateAll(TRUE)) << (boxes.boxes.empty() ? "" : boxes.boxes.back().text);
+    ASSERT_TRUE(view->Calculate());
+    EXPECT_GT(At(1, 0, 20), 20000.0) << "the policy's gross withdrawal pays the income after tax";
+    EXPECT_GT(At(2, 1, 34), 0.0) << "the loan stands at the last withdrawal year";
+    EXPECT_TRUE(boxes.boxes.empty());
+  }
 }
 
 TEST_F(RetirementFundingTest, InTheBelmoraEditionTheViewHoldsOneLifeTable) {
