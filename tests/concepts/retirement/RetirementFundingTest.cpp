@@ -695,6 +695,45 @@ TEST_F(RetirementFundingTest, AMissingEngineStopsTheCalculationWithItsMessages) 
   EXPECT_EQ(At(2, 1, 30), 0.0) << "the loan was not calculated";
 }
 
+// Records the years each ledger prints, without a page to print them on.
+class LedgerYears : public RP_ER_View {
+ public:
+  int PrintLedgerLine(int table) override {
+    years.push_back(m_nYear);
+    return CConceptView::PrintLedgerLine(table);
+  }
+  std::vector<int> years;
+};
+
+TEST_F(RetirementFundingTest, EachLedgerCoversItsYearsAndDropsTrailingYearsWithNothingToShow) {
+  RegisterConceptView(kConceptRP_ER, [] { return std::make_unique<LedgerYears>(); });
+  Open();
+  Valid();
+  ASSERT_TRUE(view->ValidateAll(TRUE));
+  ASSERT_TRUE(view->Calculate());
+  auto& ledger = static_cast<LedgerYears&>(*view);
+  auto printed = [&ledger](int table) {
+    ledger.years.clear();
+    ledger.PrintLedgerTable(table);
+    return std::make_pair(ledger.years.empty() ? -1 : ledger.years.front(), ledger.years.empty() ? -1 : ledger.years.back());
+  };
+  // The deposit years, then the years after them to the last age (100 - 45 = 55 years).
+  EXPECT_EQ(Record().m_nLastAge, 100);
+  EXPECT_EQ(printed(0), std::make_pair(0, 19));
+  EXPECT_EQ(printed(2), std::make_pair(20, 54));
+  EXPECT_EQ(ledger.years.size(), 35u);
+  // Table 1 ends with the later of the two depletions.
+  const int both = std::max(view->m_nAccountDepletionYear, view->m_nPolicyDepletionYear);
+  ASSERT_LT(both, 55);
+  EXPECT_EQ(printed(1), std::make_pair(20, both - 1));
+  view->m_nAccountDepletionYear = 40;
+  view->m_nPolicyDepletionYear = 45;
+  EXPECT_EQ(printed(1), std::make_pair(20, 44));
+  view->m_nAccountDepletionYear = view->m_nPolicyDepletionYear = CRetirementFundingView::kNever;
+  EXPECT_EQ(printed(1), std::make_pair(20, 54));
+  EXPECT_EQ(printed(2), std::make_pair(20, 54));
+}
+
 TEST_F(RetirementFundingTest, TheSampleDocumentsOpenPassEveryCheckAndCalculate) {
   for (int index : {kConceptRP_ER, kConceptRP_SR}) {
     const std::string path =
