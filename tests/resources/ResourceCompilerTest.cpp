@@ -386,7 +386,9 @@ TEST_F(LanguageLibrary, RetirementFundingFormsCarryTheirControlsWithTheirFormatT
       SCOPED_TRACE(id);
       auto t = LoadDialogTemplate(module, id);
       ASSERT_TRUE(t);
-      for (const auto& [control, kind] : controls) {
+      for (const auto& entry : controls) {
+        const int control = entry.first;
+        const auto& kind = entry.second;
         auto item = std::find_if(t->items.begin(), t->items.end(), [&](const DialogItem& i) { return i.id == control; });
         ASSERT_NE(item, t->items.end()) << control;
         EXPECT_EQ(item->className, kind.first) << control;
