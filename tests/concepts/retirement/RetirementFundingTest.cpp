@@ -3,7 +3,9 @@
 // field by field and as a whole, then calculated through the real withdrawal engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -18,6 +20,7 @@
 #include "app/core/CConceptDoc.h"
 #include "app/core/CConceptDocTemplate.h"
 #include "app/core/ConceptRecords.h"
+#include "concepts/framework/CIllustrationWriter.h"
 #include "concepts/framework/ConceptViewHost.h"
 #include "concepts/framework/ConceptViews.h"
 #include "concepts/retirement/RegisterRetirementConcepts.h"
@@ -34,6 +37,7 @@
 #include "platform/Registry.h"
 #include "platform/win/Resources.h"
 #include "tests/app/casedata/CaseDataFixture.h"
+#include "tests/concepts/framework/ComposerTestSupport.h"
 #include "tests/forms/binders/BinderInstallation.h"
 #include "tests/support/TempDir.h"
 
@@ -732,6 +736,49 @@ TEST_F(RetirementFundingTest, EachLedgerCoversItsYearsAndDropsTrailingYearsWithN
   view->m_nAccountDepletionYear = view->m_nPolicyDepletionYear = CRetirementFundingView::kNever;
   EXPECT_EQ(printed(1), std::make_pair(20, 54));
   EXPECT_EQ(printed(2), std::make_pair(20, 54));
+}
+
+TEST_F(RetirementFundingTest, TheWithdrawalLedgerMarksTheYearTheSideAccountRunsOutAndTheTextSaysWhen) {
+  Open();
+  Valid();
+  Record().m_mWithdrawal.SetValue(60000.0);
+  ASSERT_TRUE(view->ValidateAll(TRUE));
+  ASSERT_TRUE(view->Calculate());
+  const int depleted = view->m_nAccountDepletionYear;
+  ASSERT_LT(depleted, 55);
+  // The pages of the withdrawal ledger and the concept's text, composed on drive W:.
+  TempDir pages;
+  ScopedDriveMappings drive('W', pages.Path());
+  composer_test::TestHost printHost;
+  ScopedIllustrationHost installedPrintHost(&printHost);
+  {
+    CIllustrationWriter writer;
+    ScopedIllustrationWriter current(&writer);
+    writer.AttachView(view.get());
+    writer.BeginDocument();
+    writer.SetPageLayout(1);
+    writer.SetFooterLines(2);
+    writer.SetCurrentTable(1);
+    writer.NewPage(CIllustrationWriter::NP_NOFOOTER | CIllustrationWriter::NP_SAMEMETAFILE);
+    view->PrintLedgerTable(1);
+    view->PrintConceptText();
+    writer.NewPage(CIllustrationWriter::NP_NOHEADER);
+    writer.EndDocument();
+  }
+  std::vector<std::string> texts;
+  for (int n = 1; std::filesystem::exists(std::filesystem::path(pages.Path()) / ("PAGE_" + std::to_string(n) + ".WMF")); ++n) {
+    composer_test::PageLog log;
+    CWmfPicture picture;
+    ASSERT_TRUE(picture.LoadFile((std::filesystem::path(pages.Path()) / ("PAGE_" + std::to_string(n) + ".WMF")).c_str()));
+    composer_test::LoggingDC dc(log);
+    CWmfPlayer::Play(picture, dc, CWmfPlayer::Mode::Page);
+    for (const auto& t : log.texts) texts.push_back(t.text);
+  }
+  ASSERT_FALSE(texts.empty());
+  auto has = [&texts](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+  EXPECT_TRUE(has("Side account used up"));
+  EXPECT_TRUE(has("The side account is used up in year " + std::to_string(depleted) + "."));
+  EXPECT_TRUE(has("After-tax income: $60,000.00")) << ::testing::PrintToString(texts);
 }
 
 TEST_F(RetirementFundingTest, TheSampleDocumentsOpenPassEveryCheckAndCalculate) {
