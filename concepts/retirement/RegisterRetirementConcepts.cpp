@@ -1,3 +1,34 @@
 #include "concepts/retirement/RegisterRetirementConcepts.h"
 
-void RegisterRetirementConcepts() {}
+#include <memory>
+
+#include "app/core/ConceptRecords.h"
+#include "concepts/framework/ConceptViews.h"
+#include "concepts/retirement/RetirementFundingRecord.h"
+#include "concepts/retirement/RetirementFundingView.h"
+
+namespace {
+
+std::vector<UI_VALUEREF> FundingFields(CConceptRecord& record) {
+  auto& r = static_cast<CRetirementFundingRecord&>(record);
+  return {&r.m_mWithdrawal,    &r.m_dIndexRate,     &r.m_nFirstYear,     &r.m_nLastYear,     &r.m_dSpread,
+          &r.m_dLoanSpread,    &r.m_dInterestShare, &r.m_dDividendShare, &r.m_dRealisedShare, &r.m_dDeferredShare,
+          &r.m_bSolveMaximum,  &r.m_nLoanToValue,   &r.m_nHorizonAge};
+}
+
+template <class Record, class View>
+void RegisterFundingConcept(int conceptIndex) {
+  ConceptRecordClass c;
+  c.create = [] { return std::make_unique<Record>(); };
+  c.validation = &View::Validation;
+  c.ownFields = FundingFields;
+  RegisterConceptRecord(conceptIndex, std::move(c));
+  RegisterConceptView(conceptIndex, [] { return std::make_unique<View>(); });
+}
+
+}  // namespace
+
+void RegisterRetirementConcepts() {
+  RegisterFundingConcept<RP_ER_Record, RP_ER_View>(kConceptRP_ER);
+  RegisterFundingConcept<RP_SR_Record, RP_SR_View>(kConceptRP_SR);
+}

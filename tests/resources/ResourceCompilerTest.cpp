@@ -354,13 +354,20 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
   }
   const UINT forms[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 117, 118, 119, 120,
                         121, 122, 123, 124, 125, 126, 127, 128, 237, 238, 239, 240, 241, 242, 243};
+  // Concepts with fields of their own add their controls and labels (and buttons): how many,
+  // by form.
+  const std::map<UINT, std::size_t> ownItems = {
+      {127, 26},  // RP_ER
+      {239, 26},  // RP_SR
+      {120, 21},  // PM_RM, with its button
+      {121, 12},  // PM_IR
+  };
   for (UINT id : forms) {
     auto t = LoadDialogTemplate(english, id);
     ASSERT_TRUE(t) << id;
     EXPECT_EQ(t->cx, 315) << id;
-    // 12 fields, 12 labels, title and heading, then the concept's own fields and labels.
-    const std::size_t own = id == 120 ? 21u : id == 121 ? 12u : 0u;  // PM_RM (and its button), PM_IR
-    EXPECT_EQ(t->items.size(), 26u + own) << id;
+    const std::size_t own = ownItems.count(id) != 0 ? ownItems.at(id) : 0;
+    EXPECT_EQ(t->items.size(), 26u + own) << id;  // 12 fields, 12 labels, title and heading
   }
   // The buttons of the shell's own dialogs are the outside library's, naming their pictures.
   auto chooser = LoadDialogTemplate(english, 142);
@@ -371,6 +378,35 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
   auto chart = LoadDialogTemplate(english, 185);
   EXPECT_EQ(chart->items.at(0).className, "{608E8B11-3690-11D1-8FD4-00AA00BD091C}");
   EXPECT_EQ(chart->items.at(0).id, 1115);
+}
+
+TEST_F(LanguageLibrary, RetirementFundingFormsCarryTheirControlsWithTheirFormatTexts) {
+  const std::map<int, std::pair<std::string, std::string>> controls = {
+      {1212, {"HEdit_SS", "%cd|0.0|"}},      {1213, {"HEdit_SS", "%pd|0.0|"}}, {1214, {"HSpin", "%ns|0;100|"}},
+      {1215, {"HSpin", "%ns|0;100|"}},       {1216, {"HEdit_SS", "%pd|-5.00,5.00|"}},
+      {1217, {"HEdit_SS", "%pd|0.0|"}},      {1218, {"HEdit_SS", "%pd|0.0|"}}, {1219, {"HEdit_SS", "%pd|0.0|"}},
+      {1220, {"HEdit_SS", "%pd|0.0|"}},      {1221, {"HEdit_SS", "%pd|0.0|"}}, {1222, {"HSpin", "%bb"}},
+      {1223, {"HComb", "%84%ss%nbHComb"}}, {1224, {"HSpin", "%ns"}}};
+  for (HINSTANCE module : {english, french})
+    for (UINT id : {127u, 239u}) {
+      SCOPED_TRACE(id);
+      auto t = LoadDialogTemplate(module, id);
+      ASSERT_TRUE(t);
+      for (const auto& entry : controls) {
+        const int control = entry.first;
+        const auto& kind = entry.second;
+        auto item = std::find_if(t->items.begin(), t->items.end(), [&](const DialogItem& i) { return i.id == control; });
+        ASSERT_NE(item, t->items.end()) << control;
+        EXPECT_EQ(item->className, kind.first) << control;
+        EXPECT_EQ(item->text, kind.second) << control;
+        auto label = std::find_if(t->items.begin(), t->items.end(), [&](const DialogItem& i) { return i.id == control + 100; });
+        EXPECT_NE(label, t->items.end()) << control;
+        // Inside the form, below its heading.
+        EXPECT_GT(item->y, 139) << control;
+        EXPECT_LE(item->x + item->cx, 315) << control;
+        EXPECT_LE(item->y + (kind.first == "HComb" ? 12 : item->cy), 253) << control;
+      }
+    }
 }
 
 TEST_F(LanguageLibrary, ChartCommandReadsDifferentlyInTheTwoMenusAndOnlyCtrlCIsBound) {

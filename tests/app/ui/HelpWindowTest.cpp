@@ -18,6 +18,7 @@
 #include "app/core/ConceptTable.h"
 #include "app/ui/CAgentCommentView.h"
 #include "app/ui/CHelpWindow.h"
+#include "concepts/retirement/RetirementFundingView.h"
 #include "app/ui/RemarksDialogs.h"
 #include "app/ui/SettingsDialogs.h"
 #include "tests/app/ui/StartupFixture.h"
@@ -74,6 +75,20 @@ TEST_F(HelpWindowTest, EveryContextIdOfTheShellHasATopicInBothLanguages) {
     // Each page is the same topic in both languages.
     CHelpWindow other(Folder(std::string(language) == "en" ? "fr" : "en"));
     for (DWORD id : ids) EXPECT_EQ(help.TopicUrl(id).fileName(), other.TopicUrl(id).fileName()) << id;
+  }
+}
+
+TEST_F(HelpWindowTest, EveryFieldOfTheRetirementFundingFormsHasATopicInBothLanguages) {
+  SetUpTestSuite();
+  for (const char* language : {"en", "fr"}) {
+    CHelpWindow help(Folder(language));
+    std::string missing;
+    for (const DWORD* table : {RP_ER_View::kHelpIds, RP_SR_View::kHelpIds})
+      for (const DWORD* pair = table; pair[0] != 0; pair += 2)
+        if (help.TopicUrl(pair[1]).isEmpty()) missing += " " + std::to_string(pair[1]);
+    EXPECT_EQ(missing, "") << "ids without a topic in " << language << ":" << missing;
+    EXPECT_EQ(help.TopicUrl(151761).fileName().toStdString(), "concept-rp-er.html");
+    EXPECT_EQ(help.TopicUrl(151777).fileName().toStdString(), "concept-rp-sr.html");
   }
 }
 

@@ -168,22 +168,41 @@ TEST_F(StartupTest, TheSampleButtonOpensTheConceptsSampleFile) {
   Install();
   RegisterTestConceptRecord(21);
   std::ofstream(program / "SAMPLE.GCA", std::ios::binary) << std::string("\xD4\x03", 2);
-  bool enabledForCgCa = false, enabledForRpEr = true;
+  bool enabledForCgCa = false, enabledForRpSd = true, enabledForRpEr = false;
   OnChooser([&](CNewConceptDlg& dlg) {
-    ASSERT_TRUE(Select(dlg, 32));  // RP_ER has no sample here
+    ASSERT_TRUE(Select(dlg, 27));  // RP_SD has no sample here
+    enabledForRpSd = dlg.SampleButton()->isEnabled();
+    ASSERT_TRUE(Select(dlg, 32));  // RP_ER: the installed SAMPLE.RER
     enabledForRpEr = dlg.SampleButton()->isEnabled();
     ASSERT_TRUE(Select(dlg, 21));  // CG_CA: SAMPLE.GCA in the data directory
     enabledForCgCa = dlg.SampleButton()->isEnabled();
     dlg.SampleButton()->click();
   });
   ASSERT_TRUE(Start());
-  EXPECT_FALSE(enabledForRpEr);
+  EXPECT_FALSE(enabledForRpSd);
+  EXPECT_TRUE(enabledForRpEr);
   EXPECT_TRUE(enabledForCgCa);
   // The sample holds only its version word: its open reads it and names it as cut short.
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_NE(boxes.boxes[0].text.find("SAMPLE.GCA ends before"), std::string::npos) << boxes.boxes[0].text;
   EXPECT_TRUE(CConceptDoc::LiveDocuments().empty());
   UnregisterConceptRecord(21);
+}
+
+TEST_F(StartupTest, TheInstalledRetirementFundingSampleOpensFromTheChooser) {
+  Install();
+  OnChooser([&](CNewConceptDlg& dlg) {
+    ASSERT_TRUE(Select(dlg, 32));
+    dlg.SampleButton()->click();
+  });
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text;
+  ASSERT_EQ(CConceptDoc::LiveDocuments().size(), 1u);
+  CConceptDoc* doc = CConceptDoc::LiveDocuments().front();
+  EXPECT_EQ(doc->GetConceptIndex(), 32);
+  EXPECT_NE(doc->GetPathName().ToStdString().find("SAMPLE.RER"), std::string::npos);
+  EXPECT_STREQ(doc->m_pRecord->GetRuntimeClass()->m_lpszClassName, "RP_ER_Record");
+  EXPECT_EQ(g_pBridgeInfo->m_nPremiumYears, 20) << "the sample's own case";
 }
 
 TEST_F(StartupTest, WithoutTheProductKeysTheProgramSaysItIsNotInstalled) {
@@ -412,12 +431,12 @@ TEST_F(StartupTest, ADocumentOnTheCommandLineOpensInsteadOfTheChooser) {
   Install();
   const std::string doc = (program / "SMITH.RER").string();
   std::ofstream(doc, std::ios::binary) << std::string("\xD4\x03", 2);
-  // .rer is RP_ER, whose record is not part of the program yet: the open fails, and the
-  // start ends after saying so.
+  // .rer is RP_ER; this file holds only its version word: the open fails, naming the file,
+  // and the start ends after saying so.
   EXPECT_FALSE(Start({doc}));
   EXPECT_FALSE(chooserSeen);
   ASSERT_EQ(boxes.boxes.size(), 2u);
-  EXPECT_NE(boxes.boxes[0].text.find("(RP_ER)"), std::string::npos);
+  EXPECT_NE(boxes.boxes[0].text.find("SMITH.RER ends before"), std::string::npos) << boxes.boxes[0].text;
   EXPECT_EQ(boxes.boxes[1].text, "ProcessShellCommand failed");
   theApp.ExitInstance();
   // A name no concept owns cannot be opened, and the start ends after saying so.
