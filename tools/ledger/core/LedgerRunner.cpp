@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <ftw.h>
 #include <limits>
@@ -25,6 +26,7 @@
 #include "app/core/ProductKey.h"
 #include "app/core/ProfileDefaults.h"
 #include "concepts/framework/CConceptView.h"
+#include "platform/win/Resources.h"
 #include "concepts/framework/ConceptViewHost.h"
 #include "concepts/framework/ConceptViews.h"
 #include "forms/output/UI_OUTPUTDEF.h"
@@ -87,11 +89,18 @@ bool ParseWhole(const std::string& text, long long low, long long high, long lon
   return errno == 0 && end != nullptr && *end == '\0' && value >= low && value <= high;
 }
 
+// Also without "." and ".." steps: the engine's folder is trusted only by its plain name.
 std::string Absolute(const std::string& path) {
-  if (path.empty() || path[0] == '/') return path;
-  char cwd[4096];
-  if (getcwd(cwd, sizeof cwd) == nullptr) return path;
-  return std::string(cwd) + "/" + path;
+  if (path.empty()) return path;
+  std::string whole = path;
+  if (path[0] != '/') {
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd) == nullptr) return path;
+    whole = std::string(cwd) + "/" + path;
+  }
+  std::string normal = std::filesystem::path(whole).lexically_normal().string();
+  while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+  return normal;
 }
 
 bool IsFile(const std::string& path) {
@@ -430,6 +439,16 @@ int RunChecked(const LedgerArguments& args, std::ostream& out, std::ostream& err
   if (!layouts.IsOpen()) return Refuse(err, Utf8(layouts.GetErrorText().ToStdString()));
   if (!texts.IsOpen()) return Refuse(err, Utf8(texts.GetErrorText().ToStdString()));
   ScopedInstalledStores stores(&texts, &layouts);
+  // The program's own message texts come from its English resource library, beside the
+  // runner as beside the program (a run's messages are English).
+  struct LanguageLibrary {
+    HINSTANCE module = LoadLibraryA("English");
+    ~LanguageLibrary() {
+      if (module != nullptr) FreeLibrary(module);
+    }
+  } language;
+  if (language.module == nullptr) return Refuse(err, "the language library English cannot be loaded");
+  ScopedResourceHandle resourceHandle(language.module);
   // The program runs in its data directory.
   if (chdir(dataDir.c_str()) != 0) return Refuse(err, "cannot make " + dataDir + " the current directory");
 
