@@ -19,7 +19,9 @@
 #include "app/core/CChartData.h"
 #include "concepts/framework/ChartAxes.h"
 #include "concepts/framework/ChartPages.h"
+#include "concepts/framework/ui/CChartFrame.h"
 #include "concepts/framework/ui/CChartView.h"
+#include "forms/binders/UI_FORMSET.h"
 #include "concepts/framework/ui/CConceptTabPage.h"
 #include "tests/concepts/framework/ChartTestSupport.h"
 
@@ -263,6 +265,48 @@ TEST_F(ChartViewTest, TheCompanyNameShrinksInBoundedStepsToFitTheWidth) {
       EXPECT_GE(h, 100);
     }
   }
+}
+
+TEST_F(ChartViewTest, ClosingTheChartFrameMakesAChangedFormAskToSaveUnlessTheWithdrawalRuleExempts) {
+  // Concept 30 asks; 27 (a withdrawal concept) does not while the case names a library.
+  CONCEPT_ENTRY exemptRow{27, "CHART_TEST_View", 0, "IDI_TEST_CONCEPT", "IDD_TEST_CONCEPT", nullptr};
+  CConceptDocTemplate exempt{150, "CConceptDoc", "CChildFrame", "CHART_TEST_View", 27, &exemptRow, Name};
+  RegisterTestConceptRecord(27);
+  struct Case {
+    CConceptDocTemplate* tmpl;
+    bool changed;
+    const char* library;
+    bool modified;
+  };
+  const Case cases[] = {{&tmpl, true, "", true},          {&tmpl, false, "", false},
+                        {&tmpl, true, "TAPWELL.DLL", true}, {&exempt, true, "TAPWELL.DLL", false},
+                        {&exempt, true, "", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tmpl->m_nConceptIndex) + " " + c.library);
+    caseData->m_strWithdrawalLibPath = c.library;
+    CConceptDoc document;
+    document.SetDocTemplate(c.tmpl);
+    ASSERT_TRUE(document.OnNewDocument());
+    document.SetModifiedFlag(FALSE);
+    ASSERT_NE(document.m_pFormSet, nullptr);
+    if (c.changed) document.m_pFormSet->SetModified();
+    document.CDocument::SetModifiedFlag(FALSE);
+    CChartFrame frame(&document);
+    EXPECT_EQ(frame.GetDocument(), &document);
+    frame.show();
+    EXPECT_TRUE(frame.close());
+    EXPECT_EQ(document.CDocument::IsModified() != FALSE, c.modified);
+  }
+  caseData->m_strWithdrawalLibPath = "";
+  UnregisterConceptRecord(27);
+
+  std::vector<BOOL> recorded;
+  CChartFrame::SetPreviewRecorder([&](BOOL preview) { recorded.push_back(preview); });
+  CChartFrame frame(nullptr);
+  frame.OnSetPreviewMode(TRUE);
+  frame.OnSetPreviewMode(FALSE);
+  CChartFrame::SetPreviewRecorder(nullptr);
+  EXPECT_EQ(recorded, (std::vector<BOOL>{TRUE, FALSE}));
 }
 
 }  // namespace
