@@ -73,27 +73,33 @@ QString CChartView::FormatAxisValue(double value, int decimals, BOOL currency) c
 
 void CChartView::SetChart(int index) {
   m_nChartIndex = index;
+  Refresh();
+  update();
+}
+
+void CChartView::Refresh() {
   CConceptDoc* doc = m_view.GetDocument();
+  const int index = m_nChartIndex;
   m_pChartData = doc != nullptr && index >= 0 && index < CConceptDoc::kChartSets ? doc->m_pChartData[index] : nullptr;
   Apply();
 }
 
 void CChartView::SetChartData(CChartData* data) {
+  m_nChartIndex = -1;
   m_pChartData = data;
   Apply();
+  update();
 }
 
 void CChartView::Apply() {
   if (m_pChartData == nullptr) {
     m_control.SetSeries({});
-    update();
     return;
   }
   m_control.SetText(QStringLiteral("FINOVAR"));
   SetColourPalette();
   m_control.SetUserCommand(kPrintCommand, QStringLiteral("Print..."));
   ScaleAxes();
-  update();
 }
 
 void CChartView::ScaleAxes() {
@@ -308,6 +314,9 @@ void CChartView::OnChartEvent27(int code) {
 void CChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (m_bPrinting) return;
+  // The document's data of this chart is read again: a print or another tab may have
+  // rebuilt it since it was set.
+  if (m_nChartIndex >= 0) Refresh();
   LayoutChart(&painter, FALSE, FALSE);
   DrawScreen(painter, rect());
 }

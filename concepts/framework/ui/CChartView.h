@@ -29,7 +29,7 @@ class CChartView : public QWidget {
   // Takes the document's chart data of that index and applies it to the control; nothing
   // is drawn while the index has no data.
   void SetChart(int index);
-  // A chart of data the caller keeps (tests, the benchmark).
+  // A chart of data the caller keeps (tests, the benchmark); it belongs to no chart index.
   void SetChartData(CChartData* data);
   void ScaleAxes();
   // An axis label in the chart's language.
@@ -68,6 +68,8 @@ class CChartView : public QWidget {
 
  private:
   QFont BaseFont() const;
+  // Takes the document's data of the chart index again and applies it.
+  void Refresh();
   void Apply();
 
   CConceptView& m_view;

@@ -232,6 +232,17 @@ TEST_F(ChartViewTest, TheChartTabRebuildsOnlyStaleDataAndShowsNothingWhenTheCalc
   EXPECT_EQ(view->calculations, 2);
   EXPECT_FALSE(doc->m_pChartData[2]->m_bStale);
 
+  // A print rebuilds the chart's data behind the tab: the tab draws the new data.
+  page->resize(600, 400);
+  doc->m_bRecalc = TRUE;
+  QImage printed(850, 1100, QImage::Format_RGB32);
+  {
+    QPainter painter(&printed);
+    ASSERT_TRUE(DrawChartPage(*view, 2, painter, printed.rect(), TRUE));
+  }
+  EXPECT_FALSE(page->grab().toImage().isNull());
+  EXPECT_EQ(chart->GetChartData(), doc->m_pChartData[2]);
+
   caseData->m_strWithdrawalLibPath = "NOWHERE.DLL";
   doc->m_bRecalc = TRUE;
   boxes.boxes.clear();
@@ -239,7 +250,6 @@ TEST_F(ChartViewTest, TheChartTabRebuildsOnlyStaleDataAndShowsNothingWhenTheCalc
   EXPECT_EQ(chart->GetChartData(), nullptr) << "stale results are never drawn";
   EXPECT_FALSE(chart->m_bChartApplied);
   EXPECT_FALSE(boxes.boxes.empty());
-  page->resize(600, 400);
   EXPECT_FALSE(page->grab().toImage().isNull());
 }
 
