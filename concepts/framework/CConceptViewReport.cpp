@@ -20,6 +20,7 @@
 #include "app/core/IRemarksView.h"
 #include "app/core/ProfileDefaults.h"
 #include "concepts/framework/CConceptView.h"
+#include "concepts/framework/ChartPages.h"
 #include "concepts/framework/CIllustrationWriter.h"
 #include "concepts/framework/ConceptViewHost.h"
 #include "concepts/framework/IllustrationPrinting.h"
@@ -171,9 +172,8 @@ BOOL CConceptView::OnPreparePrinting() {
 
 void CConceptView::OnPrint(CDC* pDC, int page) {
   PrintPageMetafile(pDC, page - 1);
-  const int charts = GetChartPageCount();
-  if (charts <= 0 || page <= m_nPageCount - charts || page > m_nPageCount) return;
-  const int chart = charts + page - m_nPageCount - 1;
+  const int chart = ChartOfPage(GetChartPageCount(), page, m_nPageCount);
+  if (chart < 0) return;
   // A chart is never drawn from results that are out of date.
   if (!EnsureCalculated()) {
     m_bPrintStopped = TRUE;
@@ -181,23 +181,12 @@ void CConceptView::OnPrint(CDC* pDC, int page) {
   }
   const ChartPagePainter& painter = GetChartPagePainter();
   if (!painter || pDC == nullptr) return;
-  const int W = pDC->GetDeviceCaps(HORZRES), H = pDC->GetDeviceCaps(VERTRES);
-  const CRect rect = m_bPrintPreview ? CRect{W / 11, 3 * H / 17, W * 41 / 44, 10 * H / 17}
-                                     : CRect{W / 11, 4 * H / 17, W * 41 / 44, 12 * H / 17};
-  painter(*this, pDC, chart, rect, m_bPrintPreview);
+  // The chart view places the chart on the page itself (a smaller band in the preview).
+  const CRect sheet{0, 0, pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES)};
+  painter(*this, pDC, chart, sheet, m_bPrintPreview);
 }
 
-int CConceptView::GetChartPageCount() {
-  if (!UserSettingIsTrue("FINOVARChartPrintCharts")) return 0;
-  // The withdrawal concepts print their charts on their own.
-  if (m_pszDialogName != nullptr &&
-      (std::strcmp(m_pszDialogName, "IDD_RP_ER") == 0 || std::strcmp(m_pszDialogName, "IDD_RP_SR") == 0))
-    return 0;
-  CConceptDoc* doc = GetDocument();
-  const CReportLayout* layout = doc != nullptr && doc->m_pOutputDef != nullptr ? doc->m_pOutputDef->GetLayout() : nullptr;
-  // The document holds the data of four charts, as its tabs show.
-  return layout != nullptr ? std::min(layout->GetColumnListCount(), CConceptDoc::kChartSets) : 0;
-}
+int CConceptView::GetChartPageCount() { return PrintedChartCount(*this); }
 
 int CConceptView::PrintReport(BOOL bDraw, BOOL bCounting) {
   CIllustrationWriter* w = g_pIllustrationWriter;

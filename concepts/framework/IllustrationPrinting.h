@@ -24,7 +24,8 @@ class IIllustrationPrinter {
 IIllustrationPrinter* SetIllustrationPrinter(IIllustrationPrinter* printer);
 IIllustrationPrinter* GetIllustrationPrinter();
 
-// Draws chart `chart` of the view into rect (device units of pDC); FALSE when it drew nothing.
+// Draws chart `chart` of the view onto the page whose rectangle is rect (device units of
+// pDC), placing it there itself; FALSE when it drew nothing.
 using ChartPagePainter = std::function<BOOL(CConceptView& view, CDC* pDC, int chart, const CRect& rect, BOOL preview)>;
 ChartPagePainter SetChartPagePainter(ChartPagePainter painter);
 const ChartPagePainter& GetChartPagePainter();

@@ -7,6 +7,8 @@
 #include <QPrinter>
 
 #include "concepts/framework/CConceptView.h"
+#include "concepts/framework/IllustrationPrinting.h"
+#include "concepts/framework/ui/CChartView.h"
 #include "platform/qt/CPainterDC.h"
 
 void PrepareIllustrationPrinter(QPrinter& printer) {
@@ -23,6 +25,19 @@ BOOL PaintIllustrationPages(CConceptView& view, QPrinter& printer, int from, int
   if (!painter.begin(&printer)) return FALSE;
   view.BeginPlayback();
   view.m_bPrintStopped = FALSE;
+  // The chart pages are drawn by the chart view onto the same painter.
+  struct ChartPainter {
+    ChartPagePainter previous;
+    ~ChartPainter() { SetChartPagePainter(std::move(previous)); }
+  } charts{SetChartPagePainter([&painter](CConceptView& v, CDC*, int chart, const CRect& page, BOOL preview) {
+    // In device units, whatever mapping and clip the page's playback left behind.
+    painter.save();
+    painter.resetTransform();
+    painter.setClipping(false);
+    const BOOL drawn = DrawChartPage(v, chart, painter, QRect(page.left, page.top, page.Width(), page.Height()), preview);
+    painter.restore();
+    return drawn;
+  })};
   for (int page = from; page <= to; ++page) {
     if (page > from) printer.newPage();
     painter.save();
