@@ -1,5 +1,8 @@
 #include "app/ui/CChildFrame.h"
 
+#include "app/core/CChartData.h"
+#include "concepts/framework/ChartPages.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -350,27 +353,26 @@ bool CChildFrame::PrepareChart(Tab& tab) {
   CConceptDoc* doc = m_pDocument;
   if (doc == nullptr || !m_pFormView) return false;
   UI_FORMSET* form = doc->m_pFormSet;
-  const bool recalc = doc->m_bRecalc || (form != nullptr && form->IsModified());
-  doc->m_bRecalc = recalc ? TRUE : FALSE;
-  if (recalc || !tab.fresh) {
-    BOOL done = FALSE;
-    RunGuarded([&] { done = m_pFormView->Calculate(); });
-    if (!done) {
-      // The calculation said why; whatever it left in the results is not to be shown.
-      doc->m_bRecalc = TRUE;
-      tab.fresh = false;
-      return false;
-    }
-    doc->m_bRepaginate = TRUE;
+  // The chart's data is built anew, calculating first, when the form changed, the results
+  // are out of date or the chart has none or stale data; the chart pages share the rule.
+  CChartData* data = nullptr;
+  RunGuarded([&] { data = RebuildChartData(*m_pFormView, tab.index); });
+  if (data == nullptr) {
+    // The calculation said why; whatever it left in the results is not to be shown.
+    doc->m_bRecalc = TRUE;
+    tab.fresh = false;
+    return false;
   }
-  if (recalc)
-    for (Tab& other : m_tabs)
-      if (other.chart && &other != &tab && other.fresh) {
-        other.fresh = false;
-        if (other.page != nullptr) other.page->MarkStale();
-      }
+  // A recalculation left the other charts' data stale: their pages redraw when next shown.
+  for (Tab& other : m_tabs) {
+    if (!other.chart || &other == &tab || other.index < 0 || other.index >= CConceptDoc::kChartSets) continue;
+    const CChartData* theirs = doc->m_pChartData[other.index];
+    if (other.fresh && (theirs == nullptr || theirs->m_bStale)) {
+      other.fresh = false;
+      if (other.page != nullptr) other.page->MarkStale();
+    }
+  }
   tab.fresh = true;
-  doc->m_bRecalc = FALSE;
   // The results now follow the form as it is: the next chart needs no calculation for it.
   // The document keeps its own modified flag for the save prompt.
   if (form != nullptr) form->ClearModified();
