@@ -445,7 +445,9 @@ void CRetirementFundingView::PrintPageHeader(int table) {
     return;
   }
   const int layout = w->SetPageLayout(w->GetPageLayout());
-  CConceptView::PrintPageHeader(table);
+  // The common header without its column headings: they are printed once, below this
+  // table's own lines and rule (printing them in both places doubled them on every page).
+  CConceptView::PrintPageHeader(-1);
   const double width = w->GetLineWidthInches();
   const double band0 = g_pBridgeInfo != nullptr ? g_pBridgeInfo->m_Bands[0].m_dRate : 0.0;
   if (table == kAccountTable) {

@@ -773,6 +773,13 @@ TEST_F(RetirementFundingTest, TheWithdrawalLedgerMarksTheYearTheSideAccountRunsO
     composer_test::LoggingDC dc(log);
     CWmfPlayer::Play(picture, dc, CWmfPlayer::Mode::Page);
     for (const auto& t : log.texts) texts.push_back(t.text);
+    // Each ledger page carries the table's column headings once, below its own lines.
+    const auto headings = std::count_if(log.texts.begin(), log.texts.end(), [](const auto& t) { return t.text == "Gross"; });
+    const bool ledger = std::any_of(log.texts.begin(), log.texts.end(),
+                                    [](const auto& t) { return t.text == "After-tax income: $60,000.00"; });
+    if (ledger) {
+      EXPECT_EQ(headings, 1) << "page " << n;
+    }
   }
   ASSERT_FALSE(texts.empty());
   auto has = [&texts](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
