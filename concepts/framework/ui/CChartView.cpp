@@ -54,6 +54,16 @@ void DrawNoteLines(QPainter& painter, const QStringList& lines, const QRectF& bo
     y += std::max(used.height(), fm.height()) + fm.height() * (spacing - 1.0);
   }
 }
+// The height the note lines take when wrapped at width, as DrawNoteLines draws them.
+double NoteHeight(QPainter& painter, const QFont& font, const QStringList& lines, double width) {
+  const QFontMetricsF fm(font, painter.device());
+  double height = 0.0;
+  for (const QString& text : lines) {
+    const QRectF used = fm.boundingRect(QRectF(0, 0, width, fm.height() * 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    height += std::max(used.height(), fm.height());
+  }
+  return height;
+}
 }  // namespace
 
 CChartView::CChartView(CConceptView& view, QWidget* parent) : QWidget(parent), m_view(view) {
@@ -190,8 +200,11 @@ void CChartView::DrawScreen(QPainter& painter, const QRect& rect) {
   const double margin = rect.width() * 0.025;
   double y = rect.top() + h1 * 0.5;
   const double headerBottom = y + h1 * 1.25 + h1 * 0.75 * 1.25 + h1 * 0.6 * 1.25 + h1 * 0.3;
+  // Room below the chart for the note as it wraps (the plot starts right of the axis
+  // labels, so the note's box is narrower than the view).
+  const double noteHeight = NoteHeight(painter, note, noteLines, (rect.width() - 2 * margin) * 0.85);
   const QRectF chartRect(QPointF(rect.left() + margin, headerBottom),
-                         QPointF(rect.right() - margin, rect.bottom() - noteLine * (noteLines.size() + 0.6)));
+                         QPointF(rect.right() - margin, rect.bottom() - noteHeight - noteLine * 0.6));
   m_control.Draw(painter, chartRect.toRect());
   const QRectF plot = m_control.PlotArea();
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/casedata/CInternalBridgeInfo.h"
+#include "app/core/CChartData.h"
 #include "app/core/CConceptDoc.h"
 #include "app/core/CConceptDocManager.h"
 #include "app/core/CConceptDocTemplate.h"
@@ -29,6 +30,7 @@
 #include "concepts/retirement/RetirementFundingView.h"
 #include "forms/binders/WidgeLibrary.h"
 #include "forms/stores/AppDirectories.h"
+#include "platform/DosPath.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/LanguageQuestions.h"
 #include "platform/MessageBox.h"
@@ -199,6 +201,42 @@ TEST_P(RetirementFundingWindowTest, TheFormShowsItsOwnFieldsAndRefusesAnAmountOu
   const QString dir = QString(std::getenv("FINOVAR_BUILD_DIR")) + "/test-artifacts";
   QDir().mkpath(dir);
   EXPECT_TRUE(shot.save(dir + "/" + GetParam().picture));
+}
+
+TEST_P(RetirementFundingWindowTest, TheChartTabsDrawTheIncomeAndTheBalances) {
+  // The build's data folder is an installation: the withdrawal engine and the NCPI table.
+  ScopedAppDirectories directories;
+  AppDirectories::SetProgram(MapHostToDos(std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/data").c_str());
+  // The sample document, with its own case.
+  const bool er = GetParam().index == kConceptRP_ER;
+  const std::string sample = std::string(std::getenv("FINOVAR_BUILD_DIR")) + (er ? "/data/SAMPLE.RER" : "/data/SAMPLE.RSR");
+  ASSERT_TRUE(manager->GetTemplate(0)->OpenDocumentFile(sample.c_str())) << sample;
+  CChildFrame* w = Window();
+  ASSERT_NE(w, nullptr);
+  ASSERT_GE(w->ChartCount(), 2);
+  w->resize(1000, 760);
+  const QString dir = QString(std::getenv("FINOVAR_BUILD_DIR")) + "/test-artifacts";
+  QDir().mkpath(dir);
+  CConceptDoc* doc = CConceptDoc::LiveDocuments().front();
+  for (int chart = 0; chart < 2; ++chart) {
+    ASSERT_TRUE(w->ActivateTab(w->ChartTab(chart))) << [&] {
+      std::string all;
+      for (const auto& b : boxes.boxes) all += b.text + "\n";
+      return all;
+    }();
+    QApplication::processEvents();
+    const CChartData* data = doc->m_pChartData[chart];
+    ASSERT_NE(data, nullptr) << chart;
+    ASSERT_GE(data->m_nSeriesCount, 2) << chart;
+    // The income (chart 0) and the balances (chart 1) are there to see in some year.
+    double largest = 0.0;
+    for (int s = 0; s < data->m_nSeriesCount; ++s)
+      for (double v : data->m_series[s].values) largest = std::max(largest, v);
+    EXPECT_GT(largest, 0.0) << chart;
+    const QString name = QString(GetParam().picture).replace("form-", QString("chart%1-").arg(chart));
+    EXPECT_TRUE(w->grab().toImage().save(dir + "/" + name));
+  }
+  EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
