@@ -359,7 +359,8 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
     ASSERT_TRUE(t) << id;
     EXPECT_EQ(t->cx, 315) << id;
     // 12 fields, 12 labels, title and heading, then the concept's own fields and labels.
-    const std::size_t own = id == 120 ? 21u : id == 121 ? 12u : 0u;  // PM_RM (and its button), PM_IR
+    std::size_t own = id == 120 ? 21u : id == 121 ? 12u : 0u;  // PM_RM (and its button), PM_IR
+    if (id == 104) own = 2u;  // TP_CG: the exemption and its label
     EXPECT_EQ(t->items.size(), 26u + own) << id;
   }
   // The buttons of the shell's own dialogs are the outside library's, naming their pictures.
