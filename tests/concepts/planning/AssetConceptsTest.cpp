@@ -76,6 +76,8 @@ class AssetTest : public ::testing::Test {
   }
 
   TP_CG_View& OpenCg() {
+    view.reset();  // the view goes before the document it shows
+    doc.reset();
     row = CONCEPT_ENTRY{TP_CG_View::kConceptIndex, "TP_CG_View", 0, "IDI_TP_CG", "IDD_TP_CG", "TP_CG_View"};
     tmpl = std::make_unique<CConceptDocTemplate>(150, "CConceptDoc", "CChildFrame", "TP_CG_View",
                                                  TP_CG_View::kConceptIndex, &row, Name);
