@@ -395,6 +395,10 @@ void CChildFrame::OnActivateTab(int index) {
   }
 }
 
+void CChildFrame::SendCommand(UINT id) {
+  QMetaObject::invokeMethod(this, [this, id] { OnTabCommand(id); }, Qt::QueuedConnection);
+}
+
 BOOL CChildFrame::OnTabCommand(UINT id) {
   if (id == ID_VIEW_BASIC_INFO) return ActivateTab(kFormTab);
   if (id == ID_VIEW_REMARKS) return ActivateTab(kRemarksTab);

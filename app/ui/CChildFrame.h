@@ -95,6 +95,7 @@ class CChildFrame : public QMdiSubWindow, public IDocFrame, public IConceptFrame
   // The tab commands: 32824 the form, 32789 the remarks, 33200 + n table n, 33100 + n
   // chart n.
   BOOL OnTabCommand(UINT id);
+  void SendCommand(UINT id) override;
   // A main-frame command offered first to the page of the current table or chart tab (a
   // table tab opens and saves its table file); FALSE when no page took it.
   BOOL RouteToActivePage(UINT id);

@@ -60,6 +60,9 @@ class IConceptFrame {
   virtual void ShowMaximized() {}
   virtual void AddTableTab(CConceptView& view, const char* caption, int table, int tabIndex, UINT icon) = 0;
   virtual void AddChartTab(CConceptView& view, const char* caption, int chart, int tabIndex, UINT icon) = 0;
+  // A command sent to the frame (33200 + n: show table tab n), carried out once the caller
+  // has returned, so a check that fails while a tab is being changed can still open another.
+  virtual void SendCommand(UINT) {}
 };
 
 // Help commands of the help file.

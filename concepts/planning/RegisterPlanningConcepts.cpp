@@ -4,9 +4,11 @@
 
 #include "app/core/ConceptRecords.h"
 #include "concepts/framework/ConceptViews.h"
+#include "concepts/planning/AssetRecords.h"
 #include "concepts/planning/PM_IR_View.h"
 #include "concepts/planning/PM_RM_View.h"
 #include "concepts/planning/RrifRecords.h"
+#include "concepts/planning/TP_CG_View.h"
 
 void RegisterPlanningConcepts() {
   ConceptRecordClass pmIr;
@@ -33,4 +35,13 @@ void RegisterPlanningConcepts() {
   };
   RegisterConceptRecord(PM_RM_View::kConceptIndex, std::move(pmRm));
   RegisterConceptView(PM_RM_View::kConceptIndex, [] { return std::make_unique<PM_RM_View>(); });
+
+  ConceptRecordClass tpCg;
+  tpCg.create = [] { return std::make_unique<TP_CG_Record>(); };
+  tpCg.validation = &TP_CG_View::Validation;
+  tpCg.ownFields = [](CConceptRecord& record) -> std::vector<UI_VALUEREF> {
+    return {&static_cast<TP_CG_Record&>(record).m_mExemption};
+  };
+  RegisterConceptRecord(TP_CG_View::kConceptIndex, std::move(tpCg));
+  RegisterConceptView(TP_CG_View::kConceptIndex, [] { return std::make_unique<TP_CG_View>(); });
 }

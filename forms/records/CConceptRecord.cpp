@@ -77,6 +77,7 @@ void CConceptRecord::Serialize(CArchive& ar) {
 }
 
 CL_TABLE* CConceptRecord::GetTable(int) { return nullptr; }
+void CConceptRecord::DescribeTables(RecordTableList&) {}
 
 void CConceptRecord::DescribeFields(RecordFieldList& fields) {
   fields.push_back(RecordField::Of("m_strProductName", &m_strProductName));

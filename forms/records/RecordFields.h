@@ -35,3 +35,23 @@ struct ConceptResult {
 };
 
 using ConceptResultList = std::vector<ConceptResult>;
+
+class CL_TABLE;
+
+// One column of an input table by name, in grid column order: how its cell is typed (a
+// rate in percent, stored as a fraction) and whether the table calculates it.
+struct RecordTableColumn {
+  enum class Kind { Text, Whole, Number, Percent };
+  std::string name;
+  Kind kind = Kind::Number;
+  bool calculated = false;
+};
+
+// One input table of a record by name, with its columns.
+struct RecordTable {
+  std::string name;
+  CL_TABLE* table = nullptr;
+  std::vector<RecordTableColumn> columns;
+};
+
+using RecordTableList = std::vector<RecordTable>;

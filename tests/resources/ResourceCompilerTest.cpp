@@ -361,6 +361,7 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {239, 26},  // RP_SR
       {120, 21},  // PM_RM, with its button
       {121, 12},  // PM_IR
+      {104, 2},   // TP_CG: the exemption and its label
   };
   for (UINT id : forms) {
     auto t = LoadDialogTemplate(english, id);

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -31,6 +32,8 @@
 #include "concepts/framework/ConceptViews.h"
 #include "forms/output/UI_OUTPUTDEF.h"
 #include "forms/records/CConceptRecord.h"
+#include "forms/records/CGXStyle.h"
+#include "forms/records/CL_TABLE.h"
 #include "forms/stores/AppDirectories.h"
 #include "forms/stores/CLayoutFile.h"
 #include "forms/stores/CStringTableFile.h"
@@ -253,6 +256,83 @@ bool MakeRunRegistry(const LedgerArguments& args, const std::string& dataDos, co
 
 std::string Utf8(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
 
+// Fills input table `table` from a list of rows, each an object of cells by column name, as
+// the grid takes them: the entry row shown, then each cell typed in the order written (a
+// rate in percent, so the table's own rules run on it). The rows the table had go first.
+bool SetTableRows(const RecordTable& table, const std::string& name, const JsonValue& rows, std::string& error) {
+  if (rows.GetKind() != JsonValue::Kind::Array) {
+    error = "the table \"" + name + "\" takes a list of rows";
+    return false;
+  }
+  CL_TABLE& t = *table.table;
+  if (static_cast<int>(rows.GetItems().size()) > t.GetMaxRows()) {
+    error = "the table \"" + name + "\" takes at most " + std::to_string(t.GetMaxRows()) + " rows";
+    return false;
+  }
+  t.RemoveRowsFrom(0);
+  for (const JsonValue& row : rows.GetItems()) {
+    if (row.GetKind() != JsonValue::Kind::Object) {
+      error = "a row of the table \"" + name + "\" is no object (one member per column)";
+      return false;
+    }
+    const int r = t.GetRowCount();
+    for (int c = 0; c < static_cast<int>(table.columns.size()); ++c) {
+      CGXStyle shown;
+      t.GetCellValue(r, c, shown);
+    }
+    if (!t.CanAddRow() || !t.AddRow()) {
+      error = "the table \"" + name + "\" takes no further row";
+      return false;
+    }
+    for (const auto& cell : row.GetMembers()) {
+      const std::string& column = cell.first;
+      const JsonValue& value = cell.second;
+      int index = -1;
+      for (int c = 0; c < static_cast<int>(table.columns.size()); ++c)
+        if (table.columns[static_cast<std::size_t>(c)].name == column) index = c;
+      if (index < 0) {
+        error = "the table \"" + name + "\" has no column \"" + column + "\"";
+        return false;
+      }
+      const RecordTableColumn& kind = table.columns[static_cast<std::size_t>(index)];
+      if (kind.calculated) {
+        error = "the column \"" + column + "\" of the table \"" + name + "\" is calculated";
+        return false;
+      }
+      std::string text;
+      char number[64];
+      switch (kind.kind) {
+        case RecordTableColumn::Kind::Text:
+          if (value.GetKind() != JsonValue::Kind::String) {
+            error = "the column \"" + column + "\" of the table \"" + name + "\" takes a text";
+            return false;
+          }
+          text = Utf8ToCp1252(value.GetString());
+          break;
+        case RecordTableColumn::Kind::Whole:
+          if (!value.IsWhole()) {
+            error = "the column \"" + column + "\" of the table \"" + name + "\" takes a whole number";
+            return false;
+          }
+          text = std::to_string(value.GetWhole());
+          break;
+        case RecordTableColumn::Kind::Number:
+        case RecordTableColumn::Kind::Percent:
+          if (value.GetKind() != JsonValue::Kind::Number) {
+            error = "the column \"" + column + "\" of the table \"" + name + "\" takes a number";
+            return false;
+          }
+          std::snprintf(number, sizeof number, "%.17g",
+                        kind.kind == RecordTableColumn::Kind::Percent ? value.GetNumber() * 100.0 : value.GetNumber());
+          text = number;
+          break;
+      }
+      t.SetCellText(r, index, CString(text.c_str()), nullptr);
+    }
+  }
+  return true;
+}
+
 // Sets the record's inputs by name; FALSE with the reason for anything it cannot set.
 bool SetRecordFields(CConceptRecord& record, const JsonValue& inputs, std::string& error) {
   if (inputs.GetKind() != JsonValue::Kind::Object) {
@@ -261,6 +341,8 @@ bool SetRecordFields(CConceptRecord& record, const JsonValue& inputs, std::strin
   }
   RecordFieldList fields;
   record.DescribeFields(fields);
+  RecordTableList tables;
+  record.DescribeTables(tables);
   for (const auto& member : inputs.GetMembers()) {
     // Named references, not a structured binding: the checks below capture them.
     const std::string& name = member.first;
@@ -268,6 +350,13 @@ bool SetRecordFields(CConceptRecord& record, const JsonValue& inputs, std::strin
     const RecordField* field = nullptr;
     for (const RecordField& f : fields)
       if (f.name == name) field = &f;
+    const RecordTable* table = nullptr;
+    for (const RecordTable& t : tables)
+      if (t.name == name) table = &t;
+    if (field == nullptr && table != nullptr) {
+      if (!SetTableRows(*table, name, value, error)) return false;
+      continue;
+    }
     if (field == nullptr) {
       error = "the record has no field \"" + name + "\"";
       return false;
