@@ -219,7 +219,7 @@ BOOL CAtomicFile::Open(const char* fileName, UINT, CFileException* error) {
 
 void CAtomicFile::Commit() {
   if (m_pStream == nullptr) ThrowError(EBADF);
-  if (std::fflush(m_pStream) != 0 || fsync(fileno(m_pStream)) != 0) {
+  if (std::fflush(m_pStream) != 0 || (m_bDurable && fsync(fileno(m_pStream)) != 0)) {
     int err = errno;
     Abandon();
     ThrowError(err);

@@ -82,8 +82,12 @@ class CAtomicFile : public CFile {
   // Flushes, syncs and renames; throws CFileException when any step fails.
   void Commit();
   void Abandon();
+  // A file that need not outlive a crash (a scratch file rewritten at every run) is renamed
+  // without waiting for the disk: readers still never see it half written.
+  void SetDurable(bool durable) { m_bDurable = durable; }
 
  private:
   std::string m_tempPath;
   std::string m_targetPath;
+  bool m_bDurable = true;
 };

@@ -23,8 +23,12 @@ class StatusWindow : public IIllustrationStatusWindow {
   void SetStatus(const std::string& title, const std::string& text) override {
     ::SetWindowTextA(m_hwnd, title.c_str());
     if (HWND item = ::GetDlgItem(m_hwnd, kStatusText)) ::SetWindowTextA(item, text.c_str());
-    // Composing holds the event loop: the dialog is painted now, not when it ends.
-    if (QWidget* widget = WidgetFromHandle(m_hwnd)) widget->repaint();
+    if (QWidget* widget = WidgetFromHandle(m_hwnd)) {
+      // A dialog's own text is not its caption on this host: the pass's title goes there.
+      widget->setWindowTitle(FromAnsi(title));
+      // Composing holds the event loop: the dialog is painted now, not when it ends.
+      widget->repaint();
+    }
   }
 
  private:

@@ -91,18 +91,44 @@ std::string LongDate() {
   return out;
 }
 
+// The value in lines that end inside the body, broken at blanks, in the font selected: a
+// sentence (the WN edition's interest note) would otherwise run off the page.
+std::vector<std::string> FitValue(CIllustrationWriter* w, const std::string& value) {
+  CDC* dc = w->GetReferenceDC();
+  const int room = w->GetLineWidthUnits() - w->InchesToUnits(kValueLeft);
+  auto width = [dc](const std::string& t) { return dc->GetTextExtent(t.c_str(), static_cast<int>(t.size())).cx; };
+  if (dc == nullptr || room <= 0 || width(value) <= room) return {value};
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < value.size()) {
+    std::size_t end = value.find(' ', at);
+    if (end == std::string::npos) end = value.size();
+    const std::string word = value.substr(at, end - at);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && width(longer) > room) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    at = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+void ValueLine(CIllustrationWriter* w, const std::string& value) {
+  w->SelectFont(3);
+  for (const std::string& line : FitValue(w, value)) {
+    w->PrintLeft(kValueLeft, "%s", line.c_str());
+    w->NewLine();
+  }
+}
 // A label in bold, right-aligned at 3.25 in, and its value beside it in the body font.
 void LabelLine(CIllustrationWriter* w, const std::string& label, const std::string& value) {
   w->SelectFont(2);
   w->PrintRight(kLabelRight, "%s:", label.c_str());
-  w->SelectFont(3);
-  w->PrintLeft(kValueLeft, "%s", value.c_str());
-  w->NewLine();
-}
-void ValueLine(CIllustrationWriter* w, const std::string& value) {
-  w->SelectFont(3);
-  w->PrintLeft(kValueLeft, "%s", value.c_str());
-  w->NewLine();
+  ValueLine(w, value);
 }
 std::string Printf(const char* format, double value) {
   char out[64];
@@ -295,6 +321,8 @@ void CConceptView::PrintPageHeader(int table) {
   if (layout != nullptr) w->PrintCentred("%s", layout->GetCaptionText(layout->GetTitleIndex()));
   w->NewLine();
   if (IsWN()) {
+    // The edition's notice is a sentence: in the title's font it runs off the page.
+    w->SelectFont(3);
     w->PrintCentred("%s", OutputText(25).c_str());
     w->NewLine();
   }

@@ -105,6 +105,9 @@ BOOL CMetaFileDC::Close() {
   try {
     CAtomicFile file;
     if (!file.Open(m_fileName.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return FALSE;
+    // Metafiles on disk are an illustration's pages, composed again for every print, and
+    // pictures drawn at build time: none is worth a wait for the disk.
+    file.SetDurable(false);
     file.Write(m_bytes.data(), static_cast<UINT>(m_bytes.size()));
     file.Commit();
   } catch (const CException&) {

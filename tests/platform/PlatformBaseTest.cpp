@@ -169,6 +169,17 @@ TEST(AtomicFile, TheOldFileStaysUntilTheNewOneIsWhole) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);  // the replaced file's permissions are kept
   EXPECT_EQ(Entries(tree).size(), 1u);
 
+  {  // a scratch file, not waited for on the disk, is still never seen half written
+    CAtomicFile file;
+    ASSERT_TRUE(file.Open(target.c_str(), CFile::modeCreate | CFile::modeWrite));
+    file.SetDurable(false);
+    file.Write("scratch", 7);
+    EXPECT_EQ(tree.Read("case.f98"), "new");
+    file.Commit();
+  }
+  EXPECT_EQ(tree.Read("case.f98"), "scratch");
+  EXPECT_EQ(Entries(tree).size(), 1u);
+
   // A rename that fails (the target is a folder) throws and leaves the target as it was.
   Put(tree, "folder/inside", "kept");
   CAtomicFile file;

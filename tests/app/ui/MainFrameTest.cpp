@@ -3,9 +3,14 @@
 // View menu and take them away again. Create New Product hands the case to the bridge
 // data editor (a stand-in program here) and takes back what it wrote.
 #include <QAction>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QDir>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -27,6 +32,12 @@
 #include "app/casedata/CInternalBridgeInfo.h"
 #include "app/core/CConceptDoc.h"
 #include "app/ui/CChildFrame.h"
+#include "app/core/CConceptDocTemplate.h"
+#include "app/ui/ConceptForms.h"
+#include "concepts/framework/CIllustrationWriter.h"
+#include "concepts/framework/ConceptViews.h"
+#include "forms/output/CDocTextFile.h"
+#include "platform/DynamicLibrary.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CalendarControlBar.h"
 #include "forms/stores/CRegKey.h"
@@ -40,6 +51,8 @@
 #include "platform/win/Resources.h"
 #include "resources/resource.h"
 #include "tests/app/ui/StartupFixture.h"
+#include "tests/forms/binders/BinderInstallation.h"
+#include "tests/support/TestConceptView.h"
 
 namespace {
 
@@ -212,6 +225,184 @@ TEST_F(MainFrameBarsTest, TheBarsComeBackAsTheyWereLeft) {
     EXPECT_TRUE(frame->MainToolBar()->isVisible()) << damaged;
     theApp.ExitInstance();
   }
+}
+
+// Print and Print Preview on a concept window of the running program: the test concept
+// (its form library and the printed test concept's stores) stands at RP_ER's index, and its
+// view notes the status dialog each composition pass shows (template 160) while it draws
+// its ledger.
+constexpr int kPrintConcept = 32;
+
+struct StatusSeen {
+  std::string title, text;
+};
+std::vector<StatusSeen> g_statusSeen;
+
+class StatusWatchingView : public TEST_CONCEPT_View {
+ public:
+  int PrintLedgerCells(int table) override {
+    if (m_nYear == 0)
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || qobject_cast<QMainWindow*>(w) != nullptr) continue;
+        StatusSeen seen{w->windowTitle().toStdString(), {}};
+        for (QLabel* label : w->findChildren<QLabel*>()) seen.text += label->text().toStdString();
+        g_statusSeen.push_back(seen);
+      }
+    return TEST_CONCEPT_View::PrintLedgerCells(table);
+  }
+};
+
+class PrintCommandTest : public MainFrameTest {
+ protected:
+  // To the frame through a concept the chooser offers (and New refuses): a cancelled first
+  // chooser would end the program as soon as events run.
+  CMainFrame* StartToTheFrame() {
+    Install();
+    return StartupTest::StartToTheFrame();
+  }
+  void TearDown() override {
+    // Nothing typed is worth the save prompt.
+    for (CConceptDoc* doc : CConceptDoc::LiveDocuments()) doc->SetModifiedFlag(FALSE);
+    if (paragraphs != nullptr) g_pDocTextFile = programParagraphs;
+    paragraphs.reset();
+    theApp.ExitInstance();
+    UnregisterConceptView(kPrintConcept);
+    UnregisterConceptRecord(kPrintConcept);
+    RegisterConceptForm("IDD_TEST_CONCEPT", nullptr, 0);
+    stores.reset();
+    if (forms != nullptr) FreeLibrary(forms);
+    MainFrameTest::TearDown();
+  }
+  // A window of the test concept in the program's frame.
+  CConceptDoc* OpenTestConceptWindow() {
+    forms = LoadLibraryA("TestConceptForms");
+    EXPECT_NE(forms, nullptr);
+    RegisterConceptForm("IDD_TEST_CONCEPT", forms, TEST_CONCEPT_View::kDialog);
+    RegisterTestConceptRecord(kPrintConcept, &TEST_CONCEPT_View::Validation);
+    RegisterConceptView(kPrintConcept, [] { return std::make_unique<StatusWatchingView>(); });
+    stores = std::make_unique<BinderInstallation>(std::string(std::getenv("FINOVAR_BUILD_DIR")) +
+                                                  "/tests/concepts/framework/print-concept");
+    // Its documentation paragraphs (the introduction's among them) for the program's.
+    paragraphs = std::make_unique<CDocTextFile>("FREEFORM", CDocTextFile::kReportLanguage);
+    EXPECT_TRUE(paragraphs->IsOpen());
+    programParagraphs = g_pDocTextFile;
+    g_pDocTextFile = paragraphs.get();
+    auto made = std::make_unique<CConceptDocTemplate>(IDR_MAINFRAME, "CConceptDoc", "CChildFrame", "TEST_CONCEPT_View",
+                                                      kPrintConcept, &row, [](int) { return "Test concept"; });
+    CConceptDocTemplate* tmpl = made.get();
+    theApp.AddDocTemplate(std::move(made));
+    EXPECT_TRUE(tmpl->OpenDocumentFile(nullptr));
+    QApplication::processEvents();
+    return theApp.GetActiveConceptDoc();
+  }
+  // Runs act on the first visible top-level widget of type T once it shows (inside the
+  // modal loop that shows it); false when none came within five seconds.
+  template <typename T>
+  void WhenShown(std::function<void(T&)> act, bool& seen) {
+    auto deadline = std::make_shared<int>(500);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [this, act, &seen, deadline, poll] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (T* found = qobject_cast<T*>(w); found != nullptr && found->isVisible()) {
+          seen = true;
+          act(*found);
+          return;
+        }
+      if (--*deadline > 0) QTimer::singleShot(10, &guard, *poll);
+    };
+    QTimer::singleShot(10, &guard, *poll);
+  }
+
+  CONCEPT_ENTRY row{kPrintConcept, "TEST_CONCEPT_View", 0, "IDI_TEST_CONCEPT", "IDD_TEST_CONCEPT", nullptr};
+  HINSTANCE forms = nullptr;
+  std::unique_ptr<BinderInstallation> stores;
+  std::unique_ptr<CDocTextFile> paragraphs;
+  CDocTextFile* programParagraphs = nullptr;
+  QObject guard;
+};
+
+TEST_F(PrintCommandTest, PrintAndPreviewNeedAConceptWindowAndShowTheStatusThePreviewAndThePrintDialog) {
+  CMainFrame* frame = StartToTheFrame();
+  ASSERT_NE(frame, nullptr);
+  QAction* print = frame->FindCommandAction(ID_FILE_PRINT);
+  QAction* preview = frame->FindCommandAction(ID_FILE_PRINT_PREVIEW);
+  ASSERT_NE(print, nullptr);
+  ASSERT_NE(preview, nullptr);
+  frame->UpdateCommandStates();
+  EXPECT_FALSE(print->isEnabled()) << "no concept window";
+  EXPECT_FALSE(preview->isEnabled());
+
+  CConceptDoc* doc = OpenTestConceptWindow();
+  ASSERT_NE(doc, nullptr);
+  frame->UpdateCommandStates();
+  EXPECT_TRUE(print->isEnabled());
+  EXPECT_TRUE(preview->isEnabled());
+
+  // Preview: the pages are composed under the status dialog, then the preview shows them all.
+  g_statusSeen.clear();
+  bool previewSeen = false;
+  int previewPages = 0;
+  WhenShown<QPrintPreviewDialog>(
+      [&](QPrintPreviewDialog& dialog) {
+        QApplication::processEvents();
+        if (auto* pages = dialog.findChild<QPrintPreviewWidget*>()) previewPages = pages->pageCount();
+        dialog.resize(800, 900);
+        const std::filesystem::path shots = std::filesystem::path(std::getenv("FINOVAR_BUILD_DIR")) / "test-artifacts" / "print";
+        std::filesystem::create_directories(shots);
+        dialog.grab().save(QString::fromStdString((shots / "program-preview.png").string()));
+        dialog.close();
+      },
+      previewSeen);
+  boxes.boxes.clear();
+  EXPECT_TRUE(frame->OnCommand(ID_FILE_PRINT_PREVIEW));
+  ASSERT_TRUE(previewSeen) << "the preview did not open";
+  EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text;
+  auto* window = dynamic_cast<CChildFrame*>(doc->GetFrame());
+  ASSERT_NE(window, nullptr);
+  CConceptView* view = window->FormView();
+  ASSERT_NE(view, nullptr);
+  const int pages = view->m_nPageCount;
+  EXPECT_GE(pages, 3);
+  EXPECT_EQ(previewPages, pages);
+
+  // Counting the pages, then drawing page n of all of them (texts 111 to 114).
+  const std::string counting = theApp.GetText("IDST_WINDOWS_VERSION_TEXT", 111).GetString();
+  const std::string drawing = theApp.GetText("IDST_WINDOWS_VERSION_TEXT", 112).GetString();
+  ASSERT_FALSE(counting.empty());
+  ASSERT_FALSE(drawing.empty());
+  auto shown = [](const std::string& title) {
+    std::vector<std::string> texts;
+    for (const StatusSeen& seen : g_statusSeen)
+      if (seen.title == title) texts.push_back(seen.text);
+    return texts;
+  };
+  const std::vector<std::string> whileCounting = shown(counting), whileDrawing = shown(drawing);
+  ASSERT_EQ(whileCounting.size(), 1u) << "the status dialog is up while the pages are counted";
+  ASSERT_EQ(whileDrawing.size(), 1u) << "and while they are drawn";
+  const std::string of = std::to_string(pages);
+  EXPECT_EQ(whileCounting[0].rfind("Counting page ", 0), 0u) << whileCounting[0];
+  EXPECT_EQ(whileDrawing[0].rfind("Page ", 0), 0u) << whileDrawing[0];
+  EXPECT_NE(whileDrawing[0].find(" of " + of), std::string::npos) << "the pages counted: " << whileDrawing[0];
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible() && w->windowTitle().toStdString() == drawing) << "the status dialog stays after the pages";
+
+  // Print: the print dialog offers the pages, cancelled here; the pages are not composed again.
+  g_statusSeen.clear();
+  bool dialogSeen = false;
+  int minPage = 0, maxPage = 0;
+  WhenShown<QPrintDialog>(
+      [&](QPrintDialog& dialog) {
+        minPage = dialog.minPage();
+        maxPage = dialog.maxPage();
+        dialog.reject();
+      },
+      dialogSeen);
+  EXPECT_TRUE(frame->OnCommand(ID_FILE_PRINT));
+  ASSERT_TRUE(dialogSeen) << "the print dialog did not open";
+  EXPECT_EQ(minPage, 1);
+  EXPECT_EQ(maxPage, pages);
+  EXPECT_TRUE(g_statusSeen.empty()) << "an unchanged illustration keeps its pages";
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 // The hand-off runs the stand-in editor as "spanwright" of the installation's program

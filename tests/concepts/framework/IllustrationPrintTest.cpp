@@ -14,6 +14,7 @@
 
 #include <QPainter>
 
+#include "app/casedata/InsurerEdition.h"
 #include "concepts/framework/ui/IllustrationPdf.h"
 #include "platform/qt/CPainterDC.h"
 #include "concepts/framework/ui/IllustrationPrinter.h"
@@ -217,6 +218,55 @@ TEST_F(IllustrationPrintTest, InstalledLogosAreDrawnIntoTheirFrame) {
     EXPECT_GT(inked, 500) << logo;
     EXPECT_EQ(outside, 0) << logo;
     image.copy(280, 0, 300, 110).save(QString::fromStdString((Artifacts() / (std::string(logo) + ".png")).string()));
+  }
+}
+
+// The editions' pages as pdftotext reads them: the generic edition's company line, rule and
+// closing notice; the WN edition's header without a company line, its notice line whole in
+// the header, its footer paragraph and the notes under the last ledger, and no closing
+// notice; the YB edition's footer paragraph in place of the notice line.
+TEST_F(IllustrationPrintTest, EachEditionPrintsItsOwnHeaderFooterAndNotes) {
+  if (!HaveTool("pdftotext")) GTEST_FAIL() << "pdftotext (Debian's poppler-utils) is needed";
+  const std::string company = "YOUR COMPANY NAME APPEARS HERE", notice = "This illustration is not complete unless all pages are included.",
+                    wnFooter = "is complete only with all of its pages", ybFooter = "Illustration only, not a contract",
+                    notes = "Each line of the ledger shows the values", closing = "Important Notice";
+  struct Edition {
+    InsurerEdition edition;
+    const char* name;
+    bool company, notice, wnFooter, ybFooter;  // on every page
+    bool notes, closing;                       // somewhere in the illustration
+  };
+  const Edition editions[] = {
+      {InsurerEdition::Generic, "generic", true, true, false, false, false, true},
+      {InsurerEdition::WN, "wn", false, true, true, false, true, false},
+      {InsurerEdition::YB, "yb", true, false, false, true, false, true},
+  };
+  for (const Edition& e : editions) {
+    ScopedInsurerEdition edition(e.edition);
+    Open(40, 85, 100000.0);
+    const fs::path pdf = Artifacts() / (std::string("edition-") + e.name + ".pdf");
+    CString error;
+    ASSERT_TRUE(PrintIllustrationToPdf(*view, pdf.string().c_str(), &error)) << e.name << ": " << error.GetString();
+    const int pages = view->m_nPageCount;
+    ASSERT_GE(pages, 3) << e.name;
+    std::string all;
+    for (int p = 1; p <= pages; ++p) {
+      const std::string text = Shell("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf.string() + "' -");
+      all += text;
+      const std::string where = std::string(e.name) + " page " + std::to_string(p) + ":\n" + text;
+      EXPECT_NE(text.find("Page " + std::to_string(p) + " of " + std::to_string(pages)), std::string::npos) << where;
+      EXPECT_EQ(text.find(company) != std::string::npos, e.company) << where;
+      EXPECT_EQ(text.find(notice) != std::string::npos, e.notice) << where;
+      EXPECT_EQ(text.find(wnFooter) != std::string::npos, e.wnFooter) << where;
+      EXPECT_EQ(text.find(ybFooter) != std::string::npos, e.ybFooter) << where;
+    }
+    EXPECT_EQ(all.find(notes) != std::string::npos, e.notes) << e.name;
+    EXPECT_EQ(all.find(closing) != std::string::npos, e.closing) << e.name;
+    // The WN edition's interest note is broken inside the body, not cut at the page's edge.
+    if (e.edition == InsurerEdition::WN) {
+      EXPECT_NE(all.find("which are not guaranteed."), std::string::npos) << all;
+    }
+    Shell("pdftoppm -r 70 -png '" + pdf.string() + "' '" + (Artifacts() / (std::string("edition-") + e.name)).string() + "'");
   }
 }
 

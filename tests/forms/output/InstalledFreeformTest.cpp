@@ -35,7 +35,7 @@ TEST(InstalledFreeform, EveryCommonParagraphExistsInBothLanguages) {
   ASSERT_TRUE(file.IsOpen());
   const char* keys[] = {"FF_GEN_DISCLAIMER",      "FF_GEN_SEGFUND_DISCLAIMER", "FF_GEN_EXEMPT_WARNING",
                         "FF_GEN_ACB_DISCLAIMER",  "FF_GEN_NCPI_DISCLAIMER",    "FF_GEN_FVWARNING",
-                        "FF_WN_FTR_DISC",         "FF_YB_FTR_DISC"};
+                        "FF_WN_FTR_DISC",         "FF_YB_FTR_DISC",            "FF_WN_LGR_FOOTNOTES"};
   for (const char* key : keys) {
     languages.french = false;
     const char* english = file.GetText(key);

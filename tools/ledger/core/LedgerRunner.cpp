@@ -1,6 +1,7 @@
 #include "tools/ledger/core/LedgerRunner.h"
 
 #include <sys/stat.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,6 +31,8 @@
 #include "platform/win/Resources.h"
 #include "concepts/framework/ConceptViewHost.h"
 #include "concepts/framework/ConceptViews.h"
+#include "concepts/framework/IllustrationHost.h"
+#include "forms/output/CDocTextFile.h"
 #include "forms/output/UI_OUTPUTDEF.h"
 #include "forms/records/CConceptRecord.h"
 #include "forms/records/CGXStyle.h"
@@ -124,6 +127,13 @@ std::string DefaultDataDir() {
 
 int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
 
+// The scratch folder of the run under way. The table code ends the process on a table it
+// cannot read, past every destructor: the folder is removed at exit then too.
+std::string g_scratchInUse;
+void RemoveScratchAtExit() {
+  if (!g_scratchInUse.empty()) ::nftw(g_scratchInUse.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
 // The run's own folder: its registry hives and its work directory (pages of a print).
 class ScratchFolder {
  public:
@@ -133,9 +143,16 @@ class ScratchFolder {
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     if (::mkdtemp(buf.data()) != nullptr) m_path = buf.data();
+    static const bool registered = std::atexit(RemoveScratchAtExit) == 0;
+    (void)registered;
+    if (g_scratchInUse.empty()) {
+      g_scratchInUse = m_path;
+      m_bWatched = true;
+    }
   }
   ~ScratchFolder() {
     if (!m_path.empty()) ::nftw(m_path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    if (m_bWatched) g_scratchInUse.clear();
   }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -143,7 +160,16 @@ class ScratchFolder {
 
  private:
   std::string m_path;
+  bool m_bWatched = false;
 };
+
+// The folder's file of that name in any case ("NCPI.FIL" for "ncpi.fil"); empty when none.
+std::string FindInFolder(const std::string& folder, const char* name) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (strcasecmp(entry.path().filename().c_str(), name) == 0 && entry.is_regular_file(ec)) return entry.path().string();
+  return {};
+}
 
 // Every box the run would have shown, answered with its first button.
 class CollectedMessages : public IMessageBoxes {
@@ -173,6 +199,28 @@ class LedgerHost : public IConceptDocHost, public IConceptViewHost, public ILang
 
  private:
   CFINOVARProfile& m_profile;
+};
+
+// The composer's host of a run: the pages go to the run's own folder, never to the data
+// directory the run works in; the settings are the defaults of a fresh installation in the
+// run's edition, and no status dialog is shown.
+class LedgerIllustrationHost : public IIllustrationHost {
+ public:
+  LedgerIllustrationHost(std::string work, std::string data) : m_work(std::move(work)), m_data(std::move(data)) {}
+  std::string GetWorkDirectory() const override { return m_work; }
+  std::string GetDataDirectory() const override { return m_data; }
+  CIllustrationSettings GetSettings() const override {
+    CIllustrationSettings settings;
+    settings.insurerEdition = GetInsurerEdition() != InsurerEdition::Generic;
+    return settings;
+  }
+  std::string GetText(const char* section, int index) const override {
+    return GetConceptViewHost().GetText(section, index).ToStdString();
+  }
+  std::unique_ptr<IIllustrationStatusWindow> CreateStatusWindow() override { return nullptr; }
+
+ private:
+  std::string m_work, m_data;
 };
 
 class ScopedDocHost {
@@ -538,9 +586,26 @@ int RunChecked(const LedgerArguments& args, std::ostream& out, std::ostream& err
   } language;
   if (language.module == nullptr) return Refuse(err, "the language library English cannot be loaded");
   ScopedResourceHandle resourceHandle(language.module);
+  LedgerIllustrationHost illustrationHost(workDos + "\\", dataDos + "\\");
+  ScopedIllustrationHost installedIllustrationHost(&illustrationHost);
+  // The documentation paragraphs of a printed illustration, when the installation has them.
+  std::unique_ptr<CDocTextFile> paragraphs;
+  CDocTextFile* paragraphsBefore = g_pDocTextFile;
+  struct RestoreParagraphs {
+    CDocTextFile* before;
+    ~RestoreParagraphs() { g_pDocTextFile = before; }
+  } restoreParagraphs{paragraphsBefore};
+  if (!args.pdfPath.empty() && !FindInFolder(dataDir, "FREEFORM.CTW").empty()) {
+    paragraphs = std::make_unique<CDocTextFile>("FREEFORM", CDocTextFile::kReportLanguage);
+    if (paragraphs->IsOpen()) g_pDocTextFile = paragraphs.get();
+  }
   // The program runs in its data directory.
   if (chdir(dataDir.c_str()) != 0) return Refuse(err, "cannot make " + dataDir + " the current directory");
 
+  // Every case reads the NCPI table as it is made, and the table code ends the
+  // process on one it cannot read: a missing table is said here, and the run ends as any refusal.
+  if (FindInFolder(dataDir, "NCPI.FIL").empty())
+    return Refuse(err, "the data directory " + dataDir + " has no NCPI table (NCPI.FIL)");
   ScopedCaseData caseData;
   // A document brings its own case; without --case it goes into a case of the run's own.
   caseData.owner = std::make_unique<CInternalBridgeInfo>();

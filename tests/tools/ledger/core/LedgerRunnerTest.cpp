@@ -165,4 +165,39 @@ TEST_F(LedgerRunnerTest, ARefusedCaseDocumentOrInstallationEndsWithStatusOne) {
   EXPECT_NE(err.str().find("FINOVAR.WCR"), std::string::npos) << err.str();
 }
 
+// The case data reads the NCPI table as it is made; without it, or with one the table code
+// cannot read (which ends the process), the run ends with status 1 and leaves no scratch
+// folder in the temporary directory.
+TEST_F(LedgerRunnerTest, AMissingOrBrokenNcpiTableEndsTheRunAndLeavesNoScratchFolder) {
+  namespace fs = std::filesystem;
+  const fs::path data = fs::path(dir.Path()) / "data", tmp = fs::path(dir.Path()) / "tmp";
+  fs::create_directories(data);
+  fs::create_directories(tmp);
+  for (const char* store : {"FINOVAR.WCT", "FINOVAR.WCR"})
+    fs::copy_file(fs::path(LEDGER_TEST_INSTALLATION) / store, data / store);
+  const char* before = std::getenv("TMPDIR");
+  const std::string saved = before != nullptr ? before : "";
+  ::setenv("TMPDIR", tmp.c_str(), 1);
+  auto leftovers = [&] { return std::distance(fs::directory_iterator(tmp), fs::directory_iterator()); };
+  const std::vector<std::string> args = {"--case", LEDGER_TEST_CASE, "--concept", "TEST_CONCEPT", "--data-dir", data.string()};
+
+  std::ostringstream out, err;
+  EXPECT_EQ(LedgerMain(args, out, err, environment), 1);
+  EXPECT_NE(err.str().find("has no NCPI table (NCPI.FIL)"), std::string::npos) << err.str();
+  EXPECT_TRUE(out.str().empty());
+  EXPECT_EQ(leftovers(), 0);
+
+  // Three bytes are no whole row: the table code says so and ends the process.
+  std::ofstream(data / "ncpi.fil", std::ios::binary) << "abc";
+  auto run = [&] {
+    std::ostringstream o, e;
+    LedgerMain(args, o, e, environment);
+    std::exit(0);
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), "cannot read the table file");
+  EXPECT_EQ(leftovers(), 0);
+  if (before != nullptr) ::setenv("TMPDIR", saved.c_str(), 1);
+  else ::unsetenv("TMPDIR");
+}
+
 }  // namespace
