@@ -359,7 +359,9 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
     ASSERT_TRUE(t) << id;
     EXPECT_EQ(t->cx, 315) << id;
     // 12 fields, 12 labels, title and heading, then the concept's own fields and labels.
-    const std::size_t own = id == 120 ? 21u : id == 121 ? 12u : 0u;  // PM_RM (and its button), PM_IR
+    std::size_t own = id == 120 ? 21u : id == 121 ? 12u : 0u;  // PM_RM (and its button), PM_IR
+    if (id == 101) own = 19u;  // EP_II: nine fields, their labels and its button
+    if (id == 112) own = 4u;   // CI_SD: two fields and their labels
     EXPECT_EQ(t->items.size(), 26u + own) << id;
   }
   // The buttons of the shell's own dialogs are the outside library's, naming their pictures.
