@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "concepts/capital/CI_SD_View.h"
 #include "concepts/capital/EP_II_View.h"
 #include "forms/records/CRecordFormatException.h"
 #include "forms/stores/CLayoutTable.h"
@@ -406,6 +407,37 @@ TEST_F(EpIiTest, RecordsTravelWholeAndABadFileIsRefused) {
     EXPECT_EQ(c.m_nLumpSumMode, 0);
     EXPECT_DOUBLE_EQ(c.m_mLumpSum.GetValue(), 0.0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// The sample documents of the chooser's Sample button.
+
+TEST_F(CapitalTest, BothSampleDocumentsOpenCheckAndCalculate) {
+  struct Case { int index; const char* viewName; const char* icon; const char* dialog; const char* file; UINT dlg; };
+  const Case cases[] = {{11, "CI_SD_View", "IDI_CI_SD", "IDD_CI_SD", "D:\\Sample.csd", CI_SD_View::kDialog},
+                        {0, "EP_II_View", "IDI_EP_II", "IDD_EP_II", "D:\\Sample.eii", EP_II_View::kDialog}};
+  for (const Case& c : cases) {
+    view.reset();
+    doc.reset();
+    row = CONCEPT_ENTRY{c.index, c.viewName, 0, c.icon, c.dialog, c.viewName};
+    tmpl = std::make_unique<CConceptDocTemplate>(150, "CConceptDoc", "CChildFrame", c.viewName, c.index, &row,
+                                                 capital_test::Name);
+    doc = std::make_unique<CConceptDoc>();
+    doc->SetDocTemplate(tmpl.get());
+    ASSERT_TRUE(doc->OnOpenDocument(c.file)) << c.file;
+    view = CreateConceptView(*doc, c.dlg);
+    view->OnInitialUpdate();
+    ASSERT_TRUE(view->ValidateAll(TRUE)) << c.file;
+    ASSERT_TRUE(view->Calculate()) << c.file;
+    EXPECT_GT(Result(0, 1, 0) + Result(0, 2, 0), 0.0) << c.file;  // a premium share, or the return's tax
+  }
+  // EP_II's copy of the case pays ten premiums, as the concept is made for.
+  EXPECT_EQ(g_pBridgeInfo->m_nPremiumYears, 10);
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 }  // namespace
