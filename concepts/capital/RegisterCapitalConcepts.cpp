@@ -1,3 +1,33 @@
 #include "concepts/capital/RegisterCapitalConcepts.h"
 
-void RegisterCapitalConcepts() {}
+#include <memory>
+
+#include "app/core/ConceptRecords.h"
+#include "concepts/capital/CI_SD_View.h"
+#include "concepts/capital/EP_II_View.h"
+#include "concepts/framework/ConceptViews.h"
+
+void RegisterCapitalConcepts() {
+  ConceptRecordClass ciSd;
+  ciSd.create = [] { return std::make_unique<CI_SD_Record>(); };
+  ciSd.validation = &CConceptView::Validation;
+  ciSd.ownFields = [](CConceptRecord& record) -> std::vector<UI_VALUEREF> {
+    auto& r = static_cast<CI_SD_Record&>(record);
+    return {&r.m_nSplitBasis, &r.m_bReverse};
+  };
+  RegisterConceptRecord(CI_SD_View::kConceptIndex, std::move(ciSd));
+  RegisterConceptView(CI_SD_View::kConceptIndex, [] { return std::make_unique<CI_SD_View>(); });
+
+  ConceptRecordClass epIi;
+  epIi.create = [] { return std::make_unique<EP_II_Record>(); };
+  epIi.validation = &EP_II_View::Validation;
+  // In form-layout order, binders 12 to 20.
+  epIi.ownFields = [](CConceptRecord& record) -> std::vector<UI_VALUEREF> {
+    auto& r = static_cast<EP_II_Record&>(record);
+    return {&r.m_bSpdaFunding,    &r.m_dRateAdjustment, &r.m_nLumpSumMode,        &r.m_dFundingRate,
+            &r.m_mLumpSum,        &r.m_dInterestWeight, &r.m_dDividendWeight,     &r.m_dCapitalGainsWeight,
+            &r.m_dDeferredGainsWeight};
+  };
+  RegisterConceptRecord(EP_II_View::kConceptIndex, std::move(epIi));
+  RegisterConceptView(EP_II_View::kConceptIndex, [] { return std::make_unique<EP_II_View>(); });
+}

@@ -362,6 +362,8 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {120, 21},  // PM_RM, with its button
       {121, 12},  // PM_IR
       {104, 2},   // TP_CG: the exemption and its label
+      {101, 19},  // EP_II: nine fields, their labels and its button
+      {112, 4},   // CI_SD: two fields and their labels
   };
   for (UINT id : forms) {
     auto t = LoadDialogTemplate(english, id);
