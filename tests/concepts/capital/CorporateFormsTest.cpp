@@ -12,6 +12,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <array>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +29,10 @@
 #include "app/ui/CMainFrame.h"
 #include "concepts/framework/ConceptViewHost.h"
 #include "concepts/framework/ConceptViews.h"
+#include "concepts/framework/IllustrationHost.h"
+#include "concepts/framework/ui/IllustrationPdf.h"
+#include "forms/output/CDocTextFile.h"
+#include "platform/DosPath.h"
 #include "concepts/capital/CI_CAB_View.h"
 #include "concepts/capital/CI_CD_View.h"
 #include "concepts/capital/RegisterCapitalConcepts.h"
@@ -36,7 +43,9 @@
 #include "platform/qt/QtWindows.h"
 #include "platform/win/Resources.h"
 #include "tests/app/casedata/CaseDataFixture.h"
+#include "tests/concepts/framework/ComposerTestSupport.h"
 #include "tests/forms/binders/BinderInstallation.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -254,6 +263,74 @@ TEST_P(CorporateFormsTest, EveryCorporateFormOpensWithItsOwnLabels) {
     Save(c.picture);
   }
   EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// The printed illustration of CI_ES on the installed paragraphs: the SPDA paragraphs follow
+// the funding and the lump-sum mode (mode 2, which no control sets, comes from a file), and
+// a case without its ACB and NCPI gets the estimate's disclaimer. The pages are kept as PDF.
+TEST_P(CorporateFormsTest, ThePrintedParagraphsFollowTheFundingAndTheLumpSumMode) {
+  CDocTextFile docText("FREEFORM", CDocTextFile::kReportLanguage);
+  g_pDocTextFile = &docText;
+  TempDir work;
+  ScopedDriveMappings drives;
+  SetDriveMapping('W', work.Path());
+  composer_test::TestHost printHost;
+  printHost.dataDirectory = "D:\\";
+  ScopedIllustrationHost installedPrintHost(&printHost);
+  const std::string spda = French() ? "Primes payées par une rente différée" : "Premiums paid from a single premium";
+  const std::string inv = French() ? "La somme forfaitaire indiquée est la valeur" : "The lump sum shown is the present value";
+  const std::string prem = French() ? "Les primes illustrées ont été calculées" : "The premiums illustrated were calculated";
+  const std::string acb = French() ? "Le prix de base rajusté (PBR) et le coût net" : "The adjusted cost base (ACB) and the net cost";
+  struct Case { BYTE spda; BYTE mode; DWORD mask; bool hasSpda, hasInv, hasPrem, hasAcb; const char* name; };
+  const Case cases[] = {{1, 1, CBridgeCaseData::kRequiredColumns, true, true, false, false, "spda-calculated"},
+                        {1, 2, CBridgeCaseData::kRequiredColumns, true, false, true, false, "spda-premium"},
+                        {1, 0, CBridgeCaseData::kRequiredColumns, true, false, false, false, "spda-entered"},
+                        {0, 1, CBridgeCaseData::kRequiredColumns & ~(CBridgeCaseData::kACB | CBridgeCaseData::kNCPI),
+                         false, false, false, true, "yearly"}};
+  const std::filesystem::path dir = std::filesystem::path(std::getenv("FINOVAR_BUILD_DIR")) / "test-artifacts/corporate";
+  std::filesystem::create_directories(dir);
+  for (const Case& c : cases) {
+    caseData->m_dwColumnMask = c.mask;
+    if (c.hasAcb) {
+      // The NCPI is estimated from the tests' two-row table: a girl aged 0, for 15 years.
+      caseData->m_nAge = 0;
+      caseData->m_nGender = 0;
+      caseData->m_nYears = 15;
+    }
+    if (manager) manager->CloseAllDocuments();
+    QApplication::processEvents();
+    OpenNew(kEs);
+    ASSERT_NE(Window(), nullptr);
+    auto* view = dynamic_cast<CI_CAB_View*>(Window()->FormView());
+    ASSERT_NE(view, nullptr);
+    auto* r = view->GetRecord();
+    r->m_nOutputLanguage = French() ? 1 : 0;
+    r->m_dCorporateTaxRate = 0.2;
+    r->m_dInterestWeight = 1.0;
+    r->m_bSpdaFunding = c.spda;
+    r->m_nLumpSumMode = c.mode;
+    r->m_dSpdaRate = 0.05;
+    r->m_mLumpSum = 40000.0;
+    const std::filesystem::path pdf = dir / (std::string("ci-es-") + c.name + (French() ? "-fr" : "-en") + ".pdf");
+    CString error;
+    ASSERT_TRUE(PrintIllustrationToPdf(*view, pdf.string().c_str(), &error)) << error.GetString();
+    std::string text;
+    if (FILE* in = popen(("pdftotext '" + pdf.string() + "' - 2>/dev/null").c_str(), "r")) {
+      std::array<char, 4096> buffer;
+      for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;) text.append(buffer.data(), n);
+      pclose(in);
+    }
+    ASSERT_FALSE(text.empty()) << "pdftotext (Debian's poppler-utils) is needed";
+    EXPECT_EQ(text.find(spda) != std::string::npos, c.hasSpda) << c.name;
+    EXPECT_EQ(text.find(inv) != std::string::npos, c.hasInv) << c.name;
+    EXPECT_EQ(text.find(prem) != std::string::npos, c.hasPrem) << c.name;
+    EXPECT_EQ(text.find(acb) != std::string::npos, c.hasAcb) << c.name;
+    EXPECT_NE(text.find(French() ? "Financement successoral" : "Estate Funding"), std::string::npos) << c.name;
+  }
+  if (manager) manager->CloseAllDocuments();
+  QApplication::processEvents();
+  g_pDocTextFile = nullptr;
+  EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CorporateFormsTest, ::testing::Values(false, true),
