@@ -507,6 +507,20 @@ TEST_F(CorporateTest, KpComparesAgainstTheAfterTaxInvestmentOfItsFiveColumnTable
   EXPECT_DOUBLE_EQ(static_cast<CI_CAB_View&>(Filled(OpenBo())).PersonalDividendTaxRate(), 1.25 * 0.45 - 0.25);
 }
 
+TEST_F(CorporateTest, CabTheChartNoteFollowsTheFunding) {
+  CI_BO_View& v = Filled(OpenBo());
+  auto* r = v.GetRecord();
+  CString yearly;
+  v.GetChartNote(0, yearly);
+  EXPECT_EQ(std::string(yearly.GetString()), "Premiums paid each year; corporate investment at the case's rates plus 1.00%.");
+  r->m_bSpdaFunding = 1;
+  r->m_mLumpSum = 45000.0;
+  CString spda("Note: ");
+  v.GetChartNote(0, spda);
+  EXPECT_EQ(std::string(spda.GetString()),
+            "Note: Lump sum of $45,000 placed in an SPDA; corporate investment at the case's rates plus 1.00%.");
+}
+
 // ---------------------------------------------------------------------------------------
 // CI_CD and CI_NC.
 
