@@ -123,6 +123,9 @@ class CConceptView : public CFormView, public IIllustrationView {
   // Appends the concept's own scalar results of the last Calculate (depletion years, a
   // solved amount) under their member names; the base has none.
   virtual void DescribeResults(ConceptResultList& results) const;
+  // A cell of the ledger at the cursor's year that has no figure (a percentage of nothing):
+  // it is printed blank. The base has none.
+  virtual BOOL IsLedgerCellEmpty(int table, int column);
 
   // The report's line routines for concept views: a centred heading, and a label with a
   // money amount, a percentage, a whole number or a text beside it.

@@ -604,7 +604,7 @@ int CConceptView::PrintLedgerCells(int table) {
     const CLayoutCell* cell = block->GetColumn(k);
     const CL_VALUES* column = group->GetColumn(k);
     std::string text;
-    if (column != nullptr && y <= column->GetLastIndex()) {
+    if (column != nullptr && y <= column->GetLastIndex() && !IsLedgerCellEmpty(table, k)) {
       const double value = column->GetAt(y);
       const bool two = cell->HasFlag(CLayoutCell::kTwoDecimals) != FALSE;
       // The column already holds percentages.
@@ -619,6 +619,8 @@ int CConceptView::PrintLedgerCells(int table) {
   }
   return block->GetColumnCount();
 }
+
+BOOL CConceptView::IsLedgerCellEmpty(int, int) { return FALSE; }
 
 // ---------------------------------------------------------------------------------------
 // Label helpers.

@@ -509,7 +509,7 @@ TEST_F(EditorHandOffTest, TheEditorRunsInTheDataDirectoryAndItsFileIsLoadedAfter
 
 TEST_F(EditorHandOffTest, AFrenchInterfaceComesBeforeTheFileName) {
   OnChooser([](CNewConceptDlg& dlg) {
-    for (int i = 0; i < dlg.List()->count() && dlg.m_nConceptIndex != 9; ++i) dlg.List()->setCurrentRow(i);
+    for (int i = 0; i < dlg.List()->count() && dlg.m_nConceptIndex != 21; ++i) dlg.List()->setCurrentRow(i);
     dlg.OkButton()->click();
   });
   ASSERT_TRUE(Start({"-French"}));

@@ -80,12 +80,13 @@ class StartupTest : public ::testing::Test {
     return theApp.RunProgram();
   }
 
-  // Starts and takes CI_CD (which the sample case passes) in the chooser, so that the
+  // Starts and takes CG_CA (which the sample case passes, and which has no record class yet,
+  // so no document opens) in the chooser, so that the
   // frame shows; the frame, or null when it did not show.
   CMainFrame* StartToTheFrame(std::function<void(CNewConceptDlg&)> alsoInChooser = {}) {
     OnChooser([alsoInChooser](CNewConceptDlg& dlg) {
       if (alsoInChooser) alsoInChooser(dlg);
-      for (int i = 0; i < dlg.List()->count() && dlg.m_nConceptIndex != 9; ++i) dlg.List()->setCurrentRow(i);
+      for (int i = 0; i < dlg.List()->count() && dlg.m_nConceptIndex != 21; ++i) dlg.List()->setCurrentRow(i);
       dlg.OkButton()->click();
     });
     if (!Start()) return nullptr;

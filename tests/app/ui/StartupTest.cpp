@@ -100,22 +100,22 @@ TEST_F(StartupTest, ChoosingAConceptReportsItsTemplate) {
   Install();
   int chosen = -1;
   OnChooser([&](CNewConceptDlg& dlg) {
-    // The sample case has no withdrawals: CI_CD accepts every product and premium.
+    // The sample case has no withdrawals: CG_CA accepts every product and premium.
     for (int i = 0; i < dlg.List()->count(); ++i) {
       dlg.List()->setCurrentRow(i);
-      if (dlg.m_nConceptIndex == 9) break;
+      if (dlg.m_nConceptIndex == 21) break;
     }
     chosen = dlg.m_nConceptIndex;
     dlg.OkButton()->click();
   });
   ASSERT_TRUE(Start());
-  EXPECT_EQ(chosen, 9);
+  EXPECT_EQ(chosen, 21);
   EXPECT_FALSE(theApp.IsExitPosted());
   // The concept's record is not part of the program yet: the new document is refused by
   // name and the program goes on with its empty frame.
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_NE(boxes.boxes[0].text.find("(CI_CD)"), std::string::npos) << boxes.boxes[0].text;
-  EXPECT_NE(boxes.boxes[0].text.find("CI_CD_Record"), std::string::npos);
+  EXPECT_NE(boxes.boxes[0].text.find("(CG_CA)"), std::string::npos) << boxes.boxes[0].text;
+  EXPECT_NE(boxes.boxes[0].text.find("CG_CA_Record"), std::string::npos);
   EXPECT_TRUE(CConceptDoc::LiveDocuments().empty());
   CMainFrame* frame = theApp.GetMainFrame();
   EXPECT_TRUE(frame->isVisible());
