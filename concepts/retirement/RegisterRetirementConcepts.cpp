@@ -6,6 +6,7 @@
 #include "concepts/framework/ConceptViews.h"
 #include "concepts/retirement/RetirementFundingRecord.h"
 #include "concepts/retirement/RetirementFundingView.h"
+#include "concepts/retirement/RP_TS_View.h"
 
 namespace {
 
@@ -26,9 +27,24 @@ void RegisterFundingConcept(int conceptIndex) {
   RegisterConceptView(conceptIndex, [] { return std::make_unique<View>(); });
 }
 
+// RP_TS: the searched level withdrawal beside the taxable side account.
+void RegisterTaxShelteredConcept() {
+  ConceptRecordClass c;
+  c.create = [] { return std::make_unique<RP_TS_Record>(); };
+  c.validation = &RP_TS_View::Validation;
+  c.ownFields = [](CConceptRecord& record) -> std::vector<UI_VALUEREF> {
+    auto& r = static_cast<RP_TS_Record&>(record);
+    return {&r.m_dIndexRate,     &r.m_nFirstYear,     &r.m_nLastYear,     &r.m_dSpread,
+            &r.m_dInterestShare, &r.m_dDividendShare, &r.m_dRealisedShare};
+  };
+  RegisterConceptRecord(kConceptRP_TS, std::move(c));
+  RegisterConceptView(kConceptRP_TS, [] { return std::make_unique<RP_TS_View>(); });
+}
+
 }  // namespace
 
 void RegisterRetirementConcepts() {
   RegisterFundingConcept<RP_ER_Record, RP_ER_View>(kConceptRP_ER);
   RegisterFundingConcept<RP_SR_Record, RP_SR_View>(kConceptRP_SR);
+  RegisterTaxShelteredConcept();
 }

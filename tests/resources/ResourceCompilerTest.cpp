@@ -361,6 +361,7 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {239, 26},  // RP_SR
       {120, 21},  // PM_RM, with its button
       {121, 12},  // PM_IR
+      {109, 14},  // RP_TS
   };
   for (UINT id : forms) {
     auto t = LoadDialogTemplate(english, id);
