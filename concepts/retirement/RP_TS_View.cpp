@@ -149,7 +149,6 @@ BOOL RP_TS_View::TryAmount(double x) {
   m_call.output.m_nDepletionYear = kNever;
   WithdrawalDepletion depletion;
   m_library.Call(m_call.input, m_call.output, depletion);
-  ++m_nSearchPasses;
   // The death benefit must last to the record's last age itself, not to a capped one.
   return m_call.output.m_nDepletionYear < static_cast<int>(r->m_nLastAge) - static_cast<int>(r->m_nAge) + 1 ? FALSE
                                                                                                            : TRUE;
@@ -171,7 +170,9 @@ double RP_TS_View::SolveLevelWithdrawal() {
   }
   double x = EstimateLevelWithdrawal();
   double top = x, bottom = x, best = 0.0, cap = kSearchCap;
+  m_trialAmounts.clear();
   for (int pass = 0; pass < kSearchPasses; ++pass) {
+    m_trialAmounts.push_back(x);
     if (TryAmount(x)) {
       best = std::max(x, best);
       bottom = x;
@@ -206,7 +207,10 @@ BOOL RP_TS_View::Calculate() {
   // another one than the amount stated when the search did not settle.
   if (!m_library.Load(caseData)) return FALSE;
   m_dSolvedWithdrawal = SolveLevelWithdrawal();
-  TryAmount(m_dSolvedWithdrawal);
+  m_nSearchPasses = static_cast<int>(m_trialAmounts.size());
+  // A search in which no amount passed states an amount that does not carry the death
+  // benefit to the last age: the ledger and the text then say when it runs out.
+  if (!TryAmount(m_dSolvedWithdrawal)) m_nPolicyDepletionYear = m_call.output.m_nDepletionYear;
 
   // 4. The side account.
   const double T = r->m_dTaxRate;

@@ -3,6 +3,8 @@
 // by a bracketing search over the withdrawal engine (mode 1), beside a taxable side account
 // that takes the ledger's deposits and pays out its after-tax interest in the same window.
 #pragma once
+#include <vector>
+
 #include "concepts/framework/WithdrawalCall.h"
 #include "concepts/retirement/RP_TS_Record.h"
 #include "concepts/retirement/RetirementIncomeView.h"
@@ -53,10 +55,13 @@ class RP_TS_View : public CRetirementIncomeView {
   int ValidateField(UINT id, void* value);
 
   int m_nAccountDepletionYear = kNever;
+  // 999 unless even the solved amount uses the death benefit up before the last age.
   int m_nPolicyDepletionYear = kNever;
   // The amount the illustration states, and how many engine runs the search made.
   double m_dSolvedWithdrawal = 0.0;
   int m_nSearchPasses = 0;
+  // The amounts the last search tried, in order.
+  std::vector<double> m_trialAmounts;
 
  private:
   int CheckField(UINT id, void* value);
