@@ -322,8 +322,8 @@ void RP_TS_View::GetChartNote(int, CString& note) {
   const RP_TS_Record* r = GetRecord();
   if (r == nullptr) return;
   std::string text = note.GetString();
-  if (r->m_dIndexRate > 0.0) text += FormatChecked(" %s: %0.2lf%%", {std::string(Caption(2)), r->m_dIndexRate * 100.0});
+  if (r->m_dIndexRate > 0.0) text += FormatChecked(" %s: %0.2f%%", {std::string(Caption(2)), r->m_dIndexRate * 100.0});
   const double band0 = g_pBridgeInfo != nullptr ? g_pBridgeInfo->m_Bands[0].m_dRate : 0.0;
-  text += FormatChecked(" %s: %0.2lf%%.\n", {std::string(Caption(3)), band0 * 100.0});
+  text += FormatChecked(" %s: %0.2f%%.\n", {std::string(Caption(3)), band0 * 100.0});
   note = text.c_str();
 }
