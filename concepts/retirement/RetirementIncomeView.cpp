@@ -65,7 +65,8 @@ BOOL CRetirementIncomeView::SharesAddUp(double sum) {
   return FALSE;
 }
 
-void CRetirementIncomeView::PrintIncomeText(int accountCaption, int accountYear, int policyCaption, int policyYear) {
+void CRetirementIncomeView::PrintIncomeText(int accountCaption, int accountYear, int policyCaption, int policyYear,
+                                            const std::string& furtherParagraph) {
   CConceptDoc* doc = GetDocument();
   const CConceptRecord* r = GetConceptRecord();
   if (doc == nullptr || doc->m_pOutputDef == nullptr || r == nullptr) return;
@@ -74,6 +75,7 @@ void CRetirementIncomeView::PrintIncomeText(int accountCaption, int accountYear,
   if (w != nullptr) w->AdvanceLines(1);
   if (const CReportLayout* layout = output.GetLayout(); layout != nullptr && !layout->GetBodyParagraphKey().IsEmpty())
     output.PrintTextBlock(layout->GetBodyParagraphKey().GetString(), FALSE);
+  if (!furtherParagraph.empty()) output.PrintTextBlock(furtherParagraph.c_str(), FALSE);
   auto depletionLine = [w](const std::string& text) {
     if (w == nullptr) return;
     w->PrintLeft(0.0, "%s", text.c_str());

@@ -34,9 +34,10 @@ class CRetirementIncomeView : public CConceptView {
   static int CheckShare(double* value);
   // Message 53 with the sum in percent when the shares do not add up to 100 %.
   static BOOL SharesAddUp(double sum);
-  // The body paragraph, the depletion lines (captions account and policy with the years
-  // that are set) and the case's disclaimers.
-  void PrintIncomeText(int accountCaption, int accountYear, int policyCaption, int policyYear);
+  // The body paragraph (and a further one when named), the depletion lines (captions
+  // account and policy with the years that are set) and the case's disclaimers.
+  void PrintIncomeText(int accountCaption, int accountYear, int policyCaption, int policyYear,
+                       const std::string& furtherParagraph = std::string());
   // The record's withdrawal years from the case's age: the policy years in which the
   // insured is 65 and 75, 0 past those ages.
   static short FirstYearFor(int age) { return static_cast<short>(age <= 64 ? 66 - age : 0); }

@@ -362,6 +362,8 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {120, 21},  // PM_RM, with its button
       {121, 12},  // PM_IR
       {109, 14},  // RP_TS
+      {108, 16},  // RP_RC
+      {238, 22},  // RP_SD
   };
   for (UINT id : forms) {
     auto t = LoadDialogTemplate(english, id);
