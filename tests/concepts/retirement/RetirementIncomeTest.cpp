@@ -20,9 +20,11 @@
 #include "concepts/framework/ConceptViewHost.h"
 #include "concepts/framework/ConceptViews.h"
 #include "concepts/retirement/RP_TS_View.h"
+#include "concepts/retirement/RetirementPoolView.h"
 #include "concepts/retirement/RegisterRetirementConcepts.h"
 #include "forms/output/UI_OUTPUTDEF.h"
 #include "forms/stores/AppDirectories.h"
+#include "forms/stores/CLayoutTable.h"
 #include "platform/CArchive.h"
 #include "platform/CFile.h"
 #include "platform/DosPath.h"
@@ -53,6 +55,8 @@ struct ConceptRow {
   UINT templateId;
 };
 const ConceptRow kRP_TS{kConceptRP_TS, "RP_TS_View", "IDI_RP_TS", "IDD_RP_TS", 109};
+const ConceptRow kRP_RC{kConceptRP_RC, "RP_RC_View", "IDI_RP_RC", "IDD_RP_RC", 108};
+const ConceptRow kRP_SD{kConceptRP_SD, "RP_SD_View", "IDI_RP_SD", "IDD_RP_SD", 238};
 
 class RetirementIncomeTest : public ::testing::Test {
  protected:
@@ -71,7 +75,7 @@ class RetirementIncomeTest : public ::testing::Test {
     view.reset();
     doc.reset();
     bridge.reset();
-    for (int index : {kConceptRP_TS}) {
+    for (int index : {kConceptRP_TS, kConceptRP_RC, kConceptRP_SD}) {
       UnregisterConceptView(index);
       UnregisterConceptRecord(index);
     }
@@ -396,6 +400,288 @@ TEST_F(RetirementIncomeTest, ASideAccountWithoutDepositsIsUsedUpInItsFirstYear) 
   v.GetRecord()->m_dInterestShare = 1.0;
   ASSERT_TRUE(v.Calculate());
   EXPECT_EQ(v.m_nAccountDepletionYear, 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// RP_RC and RP_SD.
+
+// A record every check accepts: 20,000 a year from year 21 to 31.
+void ValidPool(CRetirementPoolRecord& r) {
+  r.m_mWithdrawal.SetValue(20000.0);
+  r.m_nFirstYear = 21;
+  r.m_nLastYear = 31;
+  r.m_dSpread = 0.01;
+  r.m_dInterestShare = 0.4;
+  r.m_dDividendShare = 0.2;
+  r.m_dRealisedShare = 0.2;
+  r.m_dDeferredShare = 0.2;
+  r.m_dTaxRate = 0.45;
+}
+
+bool AllFinite(const CL_VALUES& column) {
+  for (int y = 0; y < CL_VALUES::kYears; ++y)
+    if (!std::isfinite(column.GetAt(y))) return false;
+  return true;
+}
+
+TEST_F(RetirementIncomeTest, ThePoolRecordsAreSavedInTheirFieldOrderAndNameTheirFields) {
+  const std::vector<std::string> pool = {"withdrawal amount", "first year", "last year", "spread", "interest share",
+                                         "dividend share", "realised-gains share", "deferred-gains share"};
+  ExpectFieldNames<RP_RC_Record>(pool);
+  std::vector<std::string> shared = pool;
+  shared.insert(shared.end(), {"employee side", "split basis", "gross-up rate"});
+  ExpectFieldNames<RP_SD_Record>(shared);
+  RP_SD_Record record;
+  EXPECT_STREQ(record.GetRuntimeClass()->m_lpszClassName, "RP_SD_Record");
+  ValidPool(record);
+  record.m_bEmployeeSide = 1;
+  record.m_nSplitBasis = 2;
+  record.m_dGrossUpRate = 0.3;
+  std::vector<BYTE> own = OwnBytes(record);
+  ASSERT_EQ(own.size(), 8u + 2 + 2 + 5 * 8 + 1 + 1 + 8);
+  CMemFile tail(own);
+  CArchive in(&tail, CArchive::load);
+  double amount, spread, wi, wd, wc, wu, grossUp;
+  short first, last;
+  BYTE employee, basis;
+  in >> amount >> first >> last >> spread >> wi >> wd >> wc >> wu >> employee >> basis >> grossUp;
+  EXPECT_EQ(amount, 20000.0);
+  EXPECT_EQ(first, 21);
+  EXPECT_EQ(last, 31);
+  EXPECT_EQ(wu, 0.2);
+  EXPECT_EQ(employee, 1);
+  EXPECT_EQ(basis, 2);
+  EXPECT_EQ(grossUp, 0.3);
+  // A stored basis beyond the list reads as its last entry.
+  record.m_nSplitBasis = 7;
+  EXPECT_EQ(record.GetSplitBasis(), RP_SD_Record::kPremiumLessNcpiBasis);
+}
+
+TEST_F(RetirementIncomeTest, ThePoolChecksRunInTheirOrderAndTheCasesWithdrawalsFixTheIncome) {
+  auto& v = Open<RP_RC_View>(kRP_RC);  // N 60, P 20
+  RP_RC_Record& r = *v.GetRecord();
+  EXPECT_EQ(r.m_nFirstYear, 21);
+  EXPECT_EQ(r.m_nLastYear, 31);
+  EXPECT_EQ(r.m_dSpread, 0.0);
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"amount first", [&] { r.m_mWithdrawal.SetValue(0.0); r.m_nFirstYear = 3; }, ErrorText(14)},
+      {"first year", [&] { r.m_nFirstYear = 3; r.m_dSpread = 1.0; }, Message(16, {60, 21})},
+      {"last year", [&] { r.m_nLastYear = 70; r.m_dSpread = 1.0; }, Message(17, {60, 21})},
+      {"spread", [&] { r.m_dSpread = 1.0; r.m_dInterestShare = 0.0; }, Message(13, {5.0, -5.0})},
+      {"shares summing to 0.99", [&] { r.m_dInterestShare = 0.39; }, Message(53, {99.0})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ValidPool(r);
+    c.spoil();
+    boxes.boxes.clear();
+    EXPECT_FALSE(v.ValidateAll(TRUE));
+    EXPECT_EQ(Texts(), std::vector<std::string>{c.message});
+  }
+  ValidPool(r);
+  r.m_dDeferredShare = 1.5;
+  boxes.boxes.clear();
+  EXPECT_EQ(v.ValidateField(1219, &r.m_dDeferredShare), 1);
+  EXPECT_EQ(r.m_dDeferredShare, 1.0);
+  EXPECT_EQ(Texts(), std::vector<std::string>{Message(13, {100.0, 0.0})});
+
+  // With the case's own withdrawals the amount and years are its own and not checked.
+  caseData->m_dwColumnMask |= CBridgeCaseData::kWithdrawal;
+  caseData->m_nFirstWithdrawalYear = 25;
+  caseData->m_nLastWithdrawalYear = 35;
+  auto& fixed = Open<RP_RC_View>(kRP_RC);
+  EXPECT_EQ(fixed.GetRecord()->m_nFirstYear, 25);
+  EXPECT_EQ(fixed.GetRecord()->m_nLastYear, 35);
+  ValidPool(*fixed.GetRecord());
+  fixed.GetRecord()->m_mWithdrawal.SetValue(0.0);
+  fixed.GetRecord()->m_nFirstYear = 3;
+  boxes.boxes.clear();
+  EXPECT_TRUE(fixed.ValidateAll(TRUE)) << Texts().front();
+}
+
+TEST_F(RetirementIncomeTest, AnIncomeBeyondTheComparisonFundAndPoolTakesThemBothToNothingAndNothingBecomesNotANumber) {
+  auto& v = Open<RP_RC_View>(kRP_RC);
+  RP_RC_Record& r = *v.GetRecord();
+  ValidPool(r);
+  r.m_mWithdrawal.SetValue(999999.0);
+  ASSERT_TRUE(v.Calculate());
+  // The first withdrawal year: the income is cut to the fund and the pool together, and
+  // both comparison depletion years are set in that year.
+  const int y = r.m_nFirstYear - 1;
+  EXPECT_NEAR(At(0, 6, y), (At(0, 3, y - 1) + At(0, 4, y - 1) + At(0, 2, y)) * (1.0 - 0.45), 1e-6);
+  EXPECT_NEAR(At(0, 3, y), 0.0, 1e-6);
+  EXPECT_NEAR(At(0, 4, y), 0.0, 1e-6);
+  EXPECT_EQ(v.m_nAccountDepletionYear, y + 1);
+  EXPECT_EQ(v.m_nAccountPoolDepletionYear, y + 1);
+  // The years after, with the fund at 0, have no gains share to divide out.
+  for (int k = 0; k <= 6; ++k) EXPECT_TRUE(AllFinite(*doc->m_pOutputDef->GetGroup(0)->GetColumn(k))) << k;
+  EXPECT_EQ(At(0, 6, y + 1), 0.0);
+  // The share that is unrealised gain, the year after the fund is drawn to 0 and beyond.
+  const struct { double U, F, q; } shares[] = {{500.0, 1000.0, 0.5}, {0.0, 0.0, 0.0}, {250.0, 0.0, 0.0}, {250.0, -3.0, 0.0}};
+  for (const auto& c : shares) EXPECT_EQ(CRetirementPoolView::GainShare(c.U, c.F), c.q) << c.U << " " << c.F;
+}
+
+TEST_F(RetirementIncomeTest, InTheYBEditionTheFirstWithdrawalYearDrawsNothingFromThePool) {
+  ScopedInsurerEdition yb(InsurerEdition::YB);
+  auto& v = Open<RP_RC_View>(kRP_RC);
+  ValidPool(*v.GetRecord());
+  ASSERT_TRUE(v.Calculate());
+  const int y = v.GetRecord()->m_nFirstYear - 1;  // after the premium years
+  // The carried draw starts at 0: the pool keeps what it had and column 5 shows that 0.
+  EXPECT_DOUBLE_EQ(At(0, 3, y), At(0, 3, y - 1));
+  EXPECT_EQ(At(0, 5, y), 0.0);
+  // The next year shows the draw carried from the first: half the income less V.
+  const double V = 0.0 + 0.5 * At(0, 2, y);
+  EXPECT_DOUBLE_EQ(At(0, 5, y + 1), 0.5 * 20000.0 - V);
+  EXPECT_EQ(At(0, 6, y), 20000.0);
+}
+
+TEST_F(RetirementIncomeTest, ARepeatedPoolCalculationWithTheCasesWithdrawalsGivesTheFirstOnesColumns) {
+  // The case's own withdrawals: the engine reads the policy columns of the window before
+  // it writes them.
+  caseData->m_dwColumnMask |= CBridgeCaseData::kWithdrawal;
+  caseData->m_nFirstWithdrawalYear = 21;
+  caseData->m_nLastWithdrawalYear = 31;
+  for (int y = 20; y < 31; ++y) {
+    caseData->SetScheduleValue(7, y, 15000.0);
+    caseData->SetScheduleValue(8, y, 5000.0);
+  }
+  for (const ConceptRow* entry : {&kRP_RC, &kRP_SD}) {
+    SCOPED_TRACE(entry->view);
+    auto& v = Open<CRetirementPoolView>(*entry);
+    ValidPool(*v.GetPoolRecord());
+    ASSERT_TRUE(v.Calculate());
+    std::vector<std::vector<double>> first;
+    for (int k : {1, 3, 5, 6, 7}) {
+      first.emplace_back();
+      for (int y = 0; y < 60; ++y) first.back().push_back(At(1, k, y));
+    }
+    // What a calculation before might have left in the window.
+    for (int y = 20; y < 100; ++y) {
+      Set(1, 3, y, 123456.0);
+      Set(1, 7, y, 654321.0);
+    }
+    ASSERT_TRUE(v.Calculate());
+    int n = 0;
+    for (int k : {1, 3, 5, 6, 7}) {
+      for (int y = 0; y < 60; ++y) EXPECT_EQ(At(1, k, y), first[n][y]) << k << " " << y;
+      ++n;
+    }
+    // The comparison income is twice the case's withdrawal less its taxable part.
+    EXPECT_DOUBLE_EQ(At(0, 6, 22), (2 * 15000.0 - 5000.0) * (1.0 - 0.45));
+  }
+}
+
+TEST_F(RetirementIncomeTest, TheShareOfEachPremiumFollowsTheSplitBasis) {
+  MakeCase(60, 20, 45);
+  // Year 1 (index 1): a premium of 5000, the fund up by 3000; year 2 down by 1000; the
+  // NCPI of year 3 above the premium.
+  caseData->SetScheduleValue(2, 0, 4000.0);
+  caseData->SetScheduleValue(2, 1, 7000.0);
+  caseData->SetScheduleValue(2, 2, 6000.0);
+  caseData->SetScheduleValue(1, 1, 6500.0);
+  caseData->SetScheduleValue(1, 0, 4100.0);
+  caseData->SetScheduleValue(6, 3, 6000.0);
+  const struct {
+    BYTE basis;
+    int year;
+    double share;
+  } cases[] = {
+      {RP_SD_Record::kFundValueBasis, 0, 4000.0},   // the fund value itself in year 0
+      {RP_SD_Record::kFundValueBasis, 1, 3000.0},   // the increase
+      {RP_SD_Record::kFundValueBasis, 2, 0.0},      // a decrease shares nothing
+      {RP_SD_Record::kSurrenderValueBasis, 1, 2400.0},
+      {RP_SD_Record::kPremiumLessNcpiBasis, 1, 4400.0},
+      {RP_SD_Record::kPremiumLessNcpiBasis, 3, 0.0},  // an NCPI above the premium
+      {9, 3, 0.0},                                    // a stored basis beyond the list: the last one
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.basis) + " " + std::to_string(c.year));
+    auto& v = Open<RP_SD_View>(kRP_SD);
+    ValidPool(*v.GetRecord());
+    v.GetRecord()->m_nSplitBasis = c.basis;
+    ASSERT_TRUE(v.Calculate());
+    EXPECT_DOUBLE_EQ(At(1, 2, c.year), c.share);
+    EXPECT_DOUBLE_EQ(At(1, 0, c.year), 2.0 * c.share);
+    EXPECT_DOUBLE_EQ(At(2, 1, c.year), 5000.0 - c.share) << "the other party's part";
+    EXPECT_DOUBLE_EQ(At(2, 2, c.year), 5000.0 - c.share);
+    EXPECT_DOUBLE_EQ(At(0, 1, c.year), c.share) << "the comparison takes the share";
+  }
+}
+
+TEST_F(RetirementIncomeTest, EachSideKeepsItsOwnSplitTableAndGrossesUpByItsOwnRate) {
+  auto& v = Open<RP_SD_View>(kRP_SD);
+  RP_SD_Record& r = *v.GetRecord();
+  ValidPool(r);
+  r.m_dGrossUpRate = 0.3;
+  UI_OUTPUTDEF& output = *doc->m_pOutputDef;
+  // The installed layout starts on the employer's side: table 3 hidden.
+  EXPECT_FALSE(output.GetGroup(2)->GetTable()->TestFlag(CLayoutTable::kNoResults));
+  EXPECT_TRUE(output.GetGroup(3)->GetTable()->TestFlag(CLayoutTable::kNoResults));
+  ASSERT_TRUE(v.Calculate());
+  const double part = At(2, 1, 0);
+  EXPECT_DOUBLE_EQ(At(2, 0, 0), part / 0.7);
+  const double d = (0.45 - 0.2) * 1.25;
+  EXPECT_DOUBLE_EQ(At(2, 5, 0), At(2, 3, 0) - At(2, 4, 0) * d);
+  EXPECT_EQ(At(2, 0, 20), 0.0) << "nothing from the first withdrawal year on";
+
+  r.m_bEmployeeSide = 1;
+  ASSERT_TRUE(v.Calculate());
+  EXPECT_FALSE(output.GetGroup(2)->HasColumns());
+  EXPECT_TRUE(output.GetGroup(2)->GetTable()->TestFlag(CLayoutTable::kNoResults));
+  EXPECT_FALSE(output.GetGroup(3)->GetTable()->TestFlag(CLayoutTable::kNoResults));
+  EXPECT_DOUBLE_EQ(At(3, 0, 0), At(3, 1, 0) / (1.0 - 0.45));
+  for (int y : {0, 10, 25}) EXPECT_EQ(At(3, 4, y), At(3, 3, y)) << y;
+
+  // A divisor at or below 0 pays the part as it is.
+  r.m_dTaxRate = 1.0;
+  ASSERT_TRUE(v.Calculate());
+  EXPECT_DOUBLE_EQ(At(3, 0, 0), At(3, 1, 0));
+  r.m_bEmployeeSide = 0;
+  r.m_dTaxRate = 0.45;
+  r.m_dGrossUpRate = 1.2;
+  ASSERT_TRUE(v.Calculate());
+  EXPECT_TRUE(output.GetGroup(2)->HasColumns());
+  EXPECT_DOUBLE_EQ(At(2, 0, 0), At(2, 1, 0));
+  EXPECT_TRUE(AllFinite(*output.GetGroup(2)->GetColumn(0)));
+}
+
+TEST_F(RetirementIncomeTest, ALayoutThatHidesBothSplitTablesStillGetsTheKeptOneItsColumns) {
+  auto& v = Open<RP_SD_View>(kRP_SD);
+  ValidPool(*v.GetRecord());
+  UI_OUTPUTDEF& output = *doc->m_pOutputDef;
+  output.GetGroup(2)->FreeColumns();
+  output.GetGroup(2)->GetTable()->SetFlag(CLayoutTable::kNoResults);
+  v.GetRecord()->m_bEmployeeSide = 1;
+  ASSERT_TRUE(v.Calculate());
+  EXPECT_TRUE(output.GetGroup(3)->HasColumns());
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(RetirementIncomeTest, ASharedPremiumCalculationDoesNotStopAtTheAccountDepletionOfTheOneBefore) {
+  auto& v = Open<RP_SD_View>(kRP_SD);
+  RP_SD_Record& r = *v.GetRecord();
+  ValidPool(r);
+  // First the comparison runs out early.
+  r.m_mWithdrawal.SetValue(400000.0);
+  r.m_dSpread = 0.0;
+  ASSERT_TRUE(v.Calculate());
+  ASSERT_LT(v.m_nAccountDepletionYear, 999);
+  const int stale = v.m_nAccountDepletionYear;
+  for (int y = 0; y < 100; ++y) Set(2, 3, y, 777.0);
+  // Then another: the amount at risk is written for every year, not only up to the
+  // account depletion of the calculation before.
+  r.m_mWithdrawal.SetValue(40000.0);
+  r.m_dSpread = 0.05;
+  ASSERT_TRUE(v.Calculate());
+  ASSERT_LT(std::max(v.m_nPolicyDepletionYear, v.m_nPoolDepletionYear), 60) << "the policy must run out";
+  ASSERT_LT(stale, 59);
+  for (int y = 20; y < 60; ++y) EXPECT_NE(At(2, 3, y), 777.0) << y;
 }
 
 }  // namespace
