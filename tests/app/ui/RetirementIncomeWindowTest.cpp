@@ -132,7 +132,7 @@ class RetirementIncomeWindowTest : public ::testing::TestWithParam<Form> {
     SetConceptDocHost(nullptr);
     frame.reset();
     bridge.reset();
-    for (int index : {kConceptRP_TS}) {
+    for (int index : {kConceptRP_TS, kConceptRP_RC, kConceptRP_SD}) {
       UnregisterConceptView(index);
       UnregisterConceptRecord(index);
     }
@@ -200,6 +200,14 @@ INSTANTIATE_TEST_SUITE_P(
              "9", "The value must lie between 5.00% and -5.00%.", "form-rp-ts.png"},
         Form{kConceptRP_TS, "RP_TS_View", "IDI_RP_TS", "IDD_RP_TS", true, "French", 1315,
              "\xC9" "cart du compte parall\xE8le", 1215, "9", "La valeur doit se situer entre 5.00 % et -5.00 %.",
-             "form-rp-ts-fr.png"}));
+             "form-rp-ts-fr.png"},
+        Form{kConceptRP_RC, "RP_RC_View", "IDI_RP_RC", "IDD_RP_RC", false, "English", 1312, "Level income", 1219, "150",
+             "The value must lie between 100.00% and 0.00%.", "form-rp-rc.png"},
+        Form{kConceptRP_RC, "RP_RC_View", "IDI_RP_RC", "IDD_RP_RC", true, "French", 1312, "Revenu uniforme", 1219, "150",
+             "La valeur doit se situer entre 100.00 % et 0.00 %.", "form-rp-rc-fr.png"},
+        Form{kConceptRP_SD, "RP_SD_View", "IDI_RP_SD", "IDD_RP_SD", false, "English", 1321, "Split basis", 1215, "9",
+             "The value must lie between 5.00% and -5.00%.", "form-rp-sd.png"},
+        Form{kConceptRP_SD, "RP_SD_View", "IDI_RP_SD", "IDD_RP_SD", true, "French", 1321, "Base du partage", 1215, "9",
+             "La valeur doit se situer entre 5.00 % et -5.00 %.", "form-rp-sd-fr.png"}));
 
 }  // namespace
