@@ -263,7 +263,7 @@ void CRetirementPoolView::GetChartNote(int, CString& note) {
   std::string text = note.GetString();
   if (!g_pBridgeInfo->HasWithdrawals()) {
     char amount[48];
-    r->m_mWithdrawal.Format(TRUE, amount, 0, TRUE, TRUE);
+    r->m_mWithdrawal.Format(TRUE, amount, 0, FALSE, TRUE);  // with the sign, without cents
     text += FormatChecked("%s: %s, %s %d %s %d ", {std::string(Caption(0)), std::string(amount), std::string(Caption(1)),
                                                     static_cast<long long>(r->m_nFirstYear), std::string(Caption(2)),
                                                     static_cast<long long>(r->m_nLastYear)});
