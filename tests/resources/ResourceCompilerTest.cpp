@@ -365,6 +365,9 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {101, 19},  // EP_II: nine fields, their labels and its button
       {112, 4},   // CI_SD: two fields and their labels
       {237, 21},  // the four CI_CAB concepts' form, with its button
+      {109, 14},  // RP_TS
+      {108, 16},  // RP_RC
+      {238, 22},  // RP_SD
   };
   for (UINT id : forms) {
     auto t = LoadDialogTemplate(english, id);

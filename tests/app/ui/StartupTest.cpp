@@ -170,7 +170,7 @@ TEST_F(StartupTest, TheSampleButtonOpensTheConceptsSampleFile) {
   std::ofstream(program / "SAMPLE.GCA", std::ios::binary) << std::string("\xD4\x03", 2);
   bool enabledForCgCa = false, enabledForRpSd = true, enabledForRpEr = false;
   OnChooser([&](CNewConceptDlg& dlg) {
-    ASSERT_TRUE(Select(dlg, 27));  // RP_SD has no sample here
+    ASSERT_TRUE(Select(dlg, 23));  // CG_IA has no sample here
     enabledForRpSd = dlg.SampleButton()->isEnabled();
     ASSERT_TRUE(Select(dlg, 32));  // RP_ER: the installed SAMPLE.RER
     enabledForRpEr = dlg.SampleButton()->isEnabled();
