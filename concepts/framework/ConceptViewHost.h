@@ -60,6 +60,9 @@ class IConceptFrame {
   virtual void ShowMaximized() {}
   virtual void AddTableTab(CConceptView& view, const char* caption, int table, int tabIndex, UINT icon) = 0;
   virtual void AddChartTab(CConceptView& view, const char* caption, int chart, int tabIndex, UINT icon) = 0;
+  // Brings tab tabIndex forward (0 the form, 1 the remarks, then the tables and charts);
+  // FALSE when the frame has no such tab.
+  virtual BOOL ShowTab(int tabIndex) { return FALSE; }
 };
 
 // Help commands of the help file.

@@ -26,6 +26,8 @@ class CConceptRecord : public UI_DATARECORD {
   // Appends the record's input fields by name: the common fields under their member names,
   // then a concept's own fields, which a concept record appends after calling the base.
   virtual void DescribeFields(RecordFieldList& fields);
+  // Appends the record's input tables by name; the base has none.
+  virtual void DescribeTables(RecordTableList& tables);
 
   static constexpr WORD kMaxAge = 99;
   static constexpr WORD kMaxLastAge = 100;

@@ -9,6 +9,8 @@
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 
+class CL_TABLE;
+
 struct RecordField {
   enum class Type { String, Money, Double, Byte, Word, Short, Long };
 
@@ -26,6 +28,14 @@ struct RecordField {
 };
 
 using RecordFieldList = std::vector<RecordField>;
+
+// A record's input table by name: its rows are set cell by cell as the grid sets them.
+struct RecordTable {
+  std::string name;
+  CL_TABLE* table = nullptr;
+};
+
+using RecordTableList = std::vector<RecordTable>;
 
 // One scalar result of a calculation, as a number: years and ids are whole.
 struct ConceptResult {

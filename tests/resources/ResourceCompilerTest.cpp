@@ -360,8 +360,8 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
     EXPECT_EQ(t->cx, 315) << id;
     // 12 fields, 12 labels, title and heading, then the concept's own fields and labels.
     const std::size_t own = id == 120 ? 21u : id == 121 ? 12u : 0u;  // PM_RM (and its button), PM_IR
-    // The capital concepts' own fields and labels.
-    const std::size_t capital = id == 102 || id == 123 ? 10u : 0u;  // EP_IS, CG_CI
+    // The capital concepts' own fields and labels: EP_IS, CG_CI and CG_IA; EP_IA and CG_CA.
+    const std::size_t capital = id == 102 || id == 123 || id == 124 ? 10u : id == 103 || id == 122 ? 12u : 0u;
     EXPECT_EQ(t->items.size(), 26u + own + capital) << id;
   }
   // The buttons of the shell's own dialogs are the outside library's, naming their pictures.

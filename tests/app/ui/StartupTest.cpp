@@ -154,14 +154,13 @@ TEST_F(StartupTest, TheChooserTestsTheConceptAgainstTheCase) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(stayedOpen);
   ASSERT_EQ(boxesAfterRefusal, 1u);
-  ASSERT_EQ(boxes.boxes.size(), 3u);  // the last: CG_IA cannot be opened yet
+  ASSERT_EQ(boxes.boxes.size(), 2u);  // CG_IA then opens without another box
   EXPECT_EQ(boxes.boxes[0].text, FillMessage(theApp.ErrorText(38), theApp.AppText(52)));
   EXPECT_EQ(boxes.boxes[0].caption, theApp.AppText(11));
   EXPECT_EQ(boxes.boxes[0].type, UINT{MB_OK | MB_ICONSTOP});
   EXPECT_EQ(boxes.boxes[1].text, FillMessage(theApp.ErrorText(40), "Flexible Universal Life"));
   EXPECT_EQ(boxes.beeps.size(), 2u);
   EXPECT_EQ(chosen, 23);
-  EXPECT_NE(boxes.boxes[2].text.find("(CG_IA)"), std::string::npos);
 }
 
 TEST_F(StartupTest, TheSampleButtonOpensTheConceptsSampleFile) {
