@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -29,6 +30,7 @@
 #include "concepts/framework/ConceptViews.h"
 #include "forms/output/UI_OUTPUTDEF.h"
 #include "forms/records/CConceptRecord.h"
+#include "forms/records/CL_TABLE.h"
 #include "forms/stores/AppDirectories.h"
 #include "forms/stores/CLayoutFile.h"
 #include "forms/stores/CStringTableFile.h"
@@ -244,6 +246,67 @@ bool MakeRunRegistry(const LedgerArguments& args, const std::string& dataDos, co
 
 std::string Utf8(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
 
+// A cell as the grid would hand it to the table: a text as it is, a number in the shortest
+// text that reads back the same.
+bool CellText(const JsonValue& cell, std::string& text) {
+  if (cell.GetKind() == JsonValue::Kind::String) {
+    text = Utf8ToCp1252(cell.GetString());
+    return true;
+  }
+  if (cell.GetKind() != JsonValue::Kind::Number) return false;
+  if (cell.IsWhole()) {
+    text = std::to_string(cell.GetWhole());
+    return true;
+  }
+  char out[40];
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::snprintf(out, sizeof out, "%.*g", digits, cell.GetNumber());
+    if (std::strtod(out, nullptr) == cell.GetNumber()) break;
+  }
+  text = out;
+  return true;
+}
+
+// Replaces the rows of an input table with the rows given, each a list of its cells in
+// column order, set one by one as the data-table tab sets them; FALSE with the reason.
+bool SetTableRows(CL_TABLE& table, const std::string& name, const JsonValue& rows, std::string& error) {
+  if (rows.GetKind() != JsonValue::Kind::Array) {
+    error = "the table \"" + name + "\" takes a list of rows, each a list of its cells";
+    return false;
+  }
+  table.RemoveRowsFrom(0);
+  int r = 0;
+  for (const JsonValue& row : rows.GetItems()) {
+    if (row.GetKind() != JsonValue::Kind::Array) {
+      error = "row " + std::to_string(r + 1) + " of the table \"" + name + "\" is not a list of cells";
+      return false;
+    }
+    if (!table.CanAddRow() || !table.AddRow()) {
+      error = "the table \"" + name + "\" takes at most " + std::to_string(table.GetMaxRows()) + " rows";
+      return false;
+    }
+    int c = 0;
+    for (const JsonValue& cell : row.GetItems()) {
+      std::string text;
+      const std::string where = "row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1) +
+                                " of the table \"" + name + "\"";
+      if (!CellText(cell, text)) {
+        error = where + " takes a text or a number";
+        return false;
+      }
+      if (!table.CheckCell(r, c, CString(text.c_str()))) {
+        error = where + " refuses \"" + Utf8(text) + "\"";
+        return false;
+      }
+      table.SetCellText(r, c, CString(text.c_str()), nullptr);
+      ++c;
+    }
+    ++r;
+  }
+  table.Recalculate();
+  return true;
+}
+
 // Sets the record's inputs by name; FALSE with the reason for anything it cannot set.
 bool SetRecordFields(CConceptRecord& record, const JsonValue& inputs, std::string& error) {
   if (inputs.GetKind() != JsonValue::Kind::Object) {
@@ -252,6 +315,8 @@ bool SetRecordFields(CConceptRecord& record, const JsonValue& inputs, std::strin
   }
   RecordFieldList fields;
   record.DescribeFields(fields);
+  RecordTableList tables;
+  record.DescribeTables(tables);
   for (const auto& member : inputs.GetMembers()) {
     // Named references, not a structured binding: the checks below capture them.
     const std::string& name = member.first;
@@ -260,6 +325,13 @@ bool SetRecordFields(CConceptRecord& record, const JsonValue& inputs, std::strin
     for (const RecordField& f : fields)
       if (f.name == name) field = &f;
     if (field == nullptr) {
+      const RecordTable* table = nullptr;
+      for (const RecordTable& t : tables)
+        if (t.name == name && t.table != nullptr) table = &t;
+      if (table != nullptr) {
+        if (!SetTableRows(*table->table, name, value, error)) return false;
+        continue;
+      }
       error = "the record has no field \"" + name + "\"";
       return false;
     }
