@@ -28,6 +28,7 @@
 #include "concepts/framework/CConceptView.h"
 #include "concepts/framework/ConceptViewHost.h"
 #include "concepts/framework/ConceptViews.h"
+#include "forms/output/CDocTextFile.h"
 #include "forms/output/UI_OUTPUTDEF.h"
 #include "forms/records/CConceptRecord.h"
 #include "forms/records/CL_TABLE.h"
@@ -174,6 +175,20 @@ class ScopedDocHost {
 
  private:
   IConceptDocHost* m_pPrevious;
+};
+
+// The program's documentation paragraphs for the run, put back when the run ends.
+class ScopedDocTextFile {
+ public:
+  explicit ScopedDocTextFile(CDocTextFile* file) : m_pPrevious(g_pDocTextFile) {
+    if (file != nullptr) g_pDocTextFile = file;
+  }
+  ~ScopedDocTextFile() { g_pDocTextFile = m_pPrevious; }
+  ScopedDocTextFile(const ScopedDocTextFile&) = delete;
+  ScopedDocTextFile& operator=(const ScopedDocTextFile&) = delete;
+
+ private:
+  CDocTextFile* m_pPrevious;
 };
 
 // The case data and projection years of the program, put back when the run ends.
@@ -502,6 +517,16 @@ int RunChecked(const LedgerArguments& args, std::ostream& out, std::ostream& err
   if (!layouts.IsOpen()) return Refuse(err, Utf8(layouts.GetErrorText().ToStdString()));
   if (!texts.IsOpen()) return Refuse(err, Utf8(texts.GetErrorText().ToStdString()));
   ScopedInstalledStores stores(&texts, &layouts);
+  // The texts that follow the output language (the report's captions) are read in it, as
+  // the program reads them again when the setting changes.
+  if (profile.IsFrenchOutput())
+    texts.ReloadLanguage(CStringTableFile::kFrench, CStringTable::kFollowsOutputLanguage);
+  // The documentation paragraphs, which only a print shows; an installation without them
+  // prints its pages without them, as the program does.
+  std::unique_ptr<CDocTextFile> paragraphs;
+  if (!args.pdfPath.empty() && IsFile(dataDir + "/FREEFORM.CTW"))
+    paragraphs = std::make_unique<CDocTextFile>("FREEFORM", CDocTextFile::kReportLanguage);
+  ScopedDocTextFile paragraphsInstalled(paragraphs.get());
   // The program runs in its data directory.
   if (chdir(dataDir.c_str()) != 0) return Refuse(err, "cannot make " + dataDir + " the current directory");
 
@@ -547,8 +572,17 @@ int RunChecked(const LedgerArguments& args, std::ostream& out, std::ostream& err
       return kLedgerUsage;
     }
   }
-  if (!args.outputLanguage.empty())
-    doc->m_pRecord->m_nOutputLanguage = strcasecmp(args.outputLanguage.c_str(), "French") == 0 ? 1 : 0;
+  if (!args.outputLanguage.empty()) {
+    // The language asked for wins over the one a document was saved in, in the setting and
+    // the texts that follow it as well as in the record.
+    const bool french = strcasecmp(args.outputLanguage.c_str(), "French") == 0;
+    doc->m_pRecord->m_nOutputLanguage = french ? 1 : 0;
+    const bool wasFrench = profile.IsFrenchOutput() != FALSE;
+    profile.WriteProfileString(kProfileUser, "OutputLanguage", french ? "French" : "English");
+    if (wasFrench != french)
+      texts.ReloadLanguage(french ? CStringTableFile::kFrench : CStringTableFile::kEnglish,
+                           CStringTable::kFollowsOutputLanguage);
+  }
 
   int validation = 0;
   bool calculated = false;
