@@ -142,6 +142,14 @@ BOOL CG_IA_View::ValidateAll(BOOL bCheckTable) {
   return TRUE;
 }
 
+BOOL CG_IA_View::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if ((wParam & 0xFFFF) == kShowTableCommand) {
+    if (IConceptFrame* frame = GetFrame()) frame->ShowTab(kTableTab);
+    return TRUE;
+  }
+  return AnnuityView::OnCommand(wParam, lParam);
+}
+
 BOOL CG_IA_View::IsDataTableEmpty() {
   const CG_IA_Record* r = GetRecord();
   return r == nullptr || r->m_table.GetRowCount() == 0 ? TRUE : FALSE;

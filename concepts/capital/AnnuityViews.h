@@ -125,6 +125,8 @@ class CG_IA_View : public AnnuityView {
   BOOL IsDataTableEmpty() override;
   void DescribeResults(ConceptResultList& results) const override;
   Inputs GetInputs() const override;
+  // The View menu's Table command brings the beneficiaries' tab forward.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
   CG_IA_Record* GetRecord() const { return dynamic_cast<CG_IA_Record*>(GetConceptRecord()); }
 

@@ -24,6 +24,7 @@
 #include "app/core/IConceptDocHost.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CMainFrame.h"
+#include "concepts/framework/ui/CConceptTabPage.h"
 #include "concepts/framework/ConceptViewHost.h"
 #include "concepts/framework/ConceptViews.h"
 #include "concepts/capital/AnnuityViews.h"
@@ -260,6 +261,18 @@ TEST_P(CapitalFormsTest, GiaNamesItsTableTabAndAnEmptyTableBringsItForward) {
             French() ? Utf8ToCp1252("Entrez au moins un bénéficiaire dans le tableau des bénéficiaires.")
                      : "Enter at least one beneficiary in the beneficiary table.");
   EXPECT_EQ(Window()->GetActiveTab(), 2);
+  // The grid of the beneficiaries, with one row typed into it.
+  auto* r = view->GetRecord();
+  ASSERT_TRUE(r->m_table.AddRow());
+  r->m_table.SetCellText(0, 0, "Red Cross Society of Canada", nullptr);
+  r->m_table.SetCellText(0, 1, "10000", nullptr);
+  r->m_table.SetCellText(0, 2, "100", nullptr);
+  ASSERT_NE(tabs[0].page, nullptr);
+  tabs[0].page->OnActivated();
+  QApplication::processEvents();
+  const QString dir = QString(std::getenv("FINOVAR_BUILD_DIR")) + "/test-artifacts/capital";
+  EXPECT_TRUE(tabs[0].page->grab().save(dir + (French() ? "/cg-ia-table-fr.png" : "/cg-ia-table-en.png")));
+  EXPECT_STREQ(r->m_table.m_rows[0].name, "Red Cross Society of");
 }
 
 TEST_P(CapitalFormsTest, MixKeepsTheUserOnTheFirstWeightWhenTheWeightsDoNotTotalOne) {
