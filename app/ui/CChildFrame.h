@@ -85,6 +85,7 @@ class CChildFrame : public QMdiSubWindow, public IDocFrame, public IConceptFrame
   // the form checks it whole, without the tables' emptiness toward a table tab; a chart
   // coming after the remarks or a table checks the whole form too.
   BOOL ActivateTab(int index);
+  BOOL ShowTab(int tabIndex) override { return ActivateTab(tabIndex); }
   int GetActiveTab() const { return m_nActiveTab; }
   BOOL IsTabEnabled(int index) const;
   // The table tab of table n and the chart tab of chart n; -1 when the window has none.

@@ -63,6 +63,9 @@ class IConceptFrame {
   // A command sent to the frame (33200 + n: show table tab n), carried out once the caller
   // has returned, so a check that fails while a tab is being changed can still open another.
   virtual void SendCommand(UINT) {}
+  // Brings tab tabIndex forward (0 the form, 1 the remarks, then the tables and charts);
+  // FALSE when the frame has no such tab.
+  virtual BOOL ShowTab(int tabIndex) { return FALSE; }
 };
 
 // Help commands of the help file.

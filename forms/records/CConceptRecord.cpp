@@ -93,3 +93,4 @@ void CConceptRecord::DescribeFields(RecordFieldList& fields) {
   fields.push_back(RecordField::Of("m_bPrintIntroduction", &m_bPrintIntroduction));
   fields.push_back(RecordField::Of("m_nOutputLanguage", &m_nOutputLanguage));
 }
+

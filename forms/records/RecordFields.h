@@ -9,6 +9,8 @@
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 
+class CL_TABLE;
+
 struct RecordField {
   enum class Type { String, Money, Double, Byte, Word, Short, Long };
 
@@ -27,6 +29,7 @@ struct RecordField {
 
 using RecordFieldList = std::vector<RecordField>;
 
+// A record's input table by name: its rows are set cell by cell as the grid sets them.
 // One scalar result of a calculation, as a number: years and ids are whole.
 struct ConceptResult {
   std::string name;

@@ -368,6 +368,11 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {109, 14},  // RP_TS
       {108, 16},  // RP_RC
       {238, 22},  // RP_SD
+      {102, 10},  // EP_IS
+      {123, 10},  // CG_CI
+      {124, 10},  // CG_IA
+      {103, 12},  // EP_IA
+      {122, 12},  // CG_CA
   };
   for (UINT id : forms) {
     auto t = LoadDialogTemplate(english, id);

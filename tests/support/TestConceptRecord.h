@@ -32,6 +32,7 @@ class TEST_CONCEPT_Record : public CConceptRecord {
     fields.push_back(RecordField::Of("growth", &m_dGrowth));
     fields.push_back(RecordField::Of("deferral", &m_nDeferral));
   }
+  void DescribeTables(RecordTableList& tables) override { tables.push_back({"beneficiaries", &m_table, {}}); }
 
   BYTE m_nFrequency = 0;  // 0 monthly, 1 quarterly, 2 yearly
   LONG m_nDeposits = 0;

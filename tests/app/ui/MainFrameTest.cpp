@@ -34,6 +34,7 @@
 #include "app/ui/CChildFrame.h"
 #include "app/core/CConceptDocTemplate.h"
 #include "app/ui/ConceptForms.h"
+#include "concepts/RegisterConcepts.h"
 #include "concepts/framework/CIllustrationWriter.h"
 #include "concepts/framework/ConceptViews.h"
 #include "forms/output/CDocTextFile.h"
@@ -258,7 +259,9 @@ class PrintCommandTest : public MainFrameTest {
   // chooser would end the program as soon as events run.
   CMainFrame* StartToTheFrame() {
     Install();
-    return StartupTest::StartToTheFrame();
+    // The chosen concept loses its record once the program has registered it, so New
+    // refuses it and the frame stands without a concept window.
+    return StartupTest::StartToTheFrame([](CNewConceptDlg&) { UnregisterConceptRecord(21); });
   }
   void TearDown() override {
     // Nothing typed is worth the save prompt.
@@ -267,6 +270,7 @@ class PrintCommandTest : public MainFrameTest {
     paragraphs.reset();
     theApp.ExitInstance();
     UnregisterConceptView(kPrintConcept);
+    RegisterConcepts();  // the program's own record at RP_ER's index, and CG_CA's
     UnregisterConceptRecord(kPrintConcept);
     RegisterConceptForm("IDD_TEST_CONCEPT", nullptr, 0);
     stores.reset();

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "app/core/CConceptDoc.h"
 #include "app/ui/CFINOVARApp.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CNewConceptDlg.h"
@@ -90,6 +91,9 @@ class StartupTest : public ::testing::Test {
       dlg.OkButton()->click();
     });
     if (!Start()) return nullptr;
+    // The concept the chooser opened is only the way in: nothing of it is to be saved, so
+    // closing it (or opening another) asks nothing.
+    for (CConceptDoc* doc : CConceptDoc::LiveDocuments()) doc->SetModifiedFlag(FALSE);
     CMainFrame* frame = theApp.GetMainFrame();
     return frame != nullptr && frame->isVisible() ? frame : nullptr;
   }

@@ -21,6 +21,7 @@
 
 #include "app/casedata/BridgeMessages.h"
 #include "app/casedata/CInternalBridgeInfo.h"
+#include "concepts/RegisterConcepts.h"
 #include "app/ui/CFINOVARSplashWnd.h"
 #include "app/ui/CMainFrame.h"
 #include "app/core/CConceptDoc.h"
@@ -106,9 +107,12 @@ TEST_F(StartupTest, ChoosingAConceptReportsItsTemplate) {
       if (dlg.m_nConceptIndex == 21) break;
     }
     chosen = dlg.m_nConceptIndex;
+    // As a concept whose record is not part of the program.
+    UnregisterConceptRecord(21);
     dlg.OkButton()->click();
   });
   ASSERT_TRUE(Start());
+  RegisterConcepts();
   EXPECT_EQ(chosen, 21);
   EXPECT_FALSE(theApp.IsExitPosted());
   // The concept's record is not part of the program yet: the new document is refused by
@@ -154,22 +158,25 @@ TEST_F(StartupTest, TheChooserTestsTheConceptAgainstTheCase) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(stayedOpen);
   ASSERT_EQ(boxesAfterRefusal, 1u);
-  ASSERT_EQ(boxes.boxes.size(), 3u);  // the last: CG_IA cannot be opened yet
+  ASSERT_EQ(boxes.boxes.size(), 2u);  // CG_IA then opens without another box
   EXPECT_EQ(boxes.boxes[0].text, FillMessage(theApp.ErrorText(38), theApp.AppText(52)));
   EXPECT_EQ(boxes.boxes[0].caption, theApp.AppText(11));
   EXPECT_EQ(boxes.boxes[0].type, UINT{MB_OK | MB_ICONSTOP});
   EXPECT_EQ(boxes.boxes[1].text, FillMessage(theApp.ErrorText(40), "Flexible Universal Life"));
   EXPECT_EQ(boxes.beeps.size(), 2u);
   EXPECT_EQ(chosen, 23);
-  EXPECT_NE(boxes.boxes[2].text.find("(CG_IA)"), std::string::npos);
 }
 
 TEST_F(StartupTest, TheSampleButtonOpensTheConceptsSampleFile) {
   Install();
   RegisterTestConceptRecord(21);
   std::ofstream(program / "SAMPLE.GCA", std::ios::binary) << std::string("\xD4\x03", 2);
+  // CG_IA without its installed sample.
+  for (const auto& entry : std::filesystem::directory_iterator(program))
+    if (strcasecmp(entry.path().filename().string().c_str(), "Sample.gia") == 0) std::filesystem::remove(entry.path());
   bool enabledForCgCa = false, enabledForRpSd = true, enabledForRpEr = false;
   OnChooser([&](CNewConceptDlg& dlg) {
+    RegisterTestConceptRecord(21);  // after the program's own
     ASSERT_TRUE(Select(dlg, 23));  // CG_IA has no sample here
     enabledForRpSd = dlg.SampleButton()->isEnabled();
     ASSERT_TRUE(Select(dlg, 32));  // RP_ER: the installed SAMPLE.RER

@@ -234,6 +234,20 @@ class ScopedDocHost {
   IConceptDocHost* m_pPrevious;
 };
 
+// The program's documentation paragraphs for the run, put back when the run ends.
+class ScopedDocTextFile {
+ public:
+  explicit ScopedDocTextFile(CDocTextFile* file) : m_pPrevious(g_pDocTextFile) {
+    if (file != nullptr) g_pDocTextFile = file;
+  }
+  ~ScopedDocTextFile() { g_pDocTextFile = m_pPrevious; }
+  ScopedDocTextFile(const ScopedDocTextFile&) = delete;
+  ScopedDocTextFile& operator=(const ScopedDocTextFile&) = delete;
+
+ private:
+  CDocTextFile* m_pPrevious;
+};
+
 // The case data and projection years of the program, put back when the run ends.
 class ScopedCaseData {
  public:
@@ -304,9 +318,57 @@ bool MakeRunRegistry(const LedgerArguments& args, const std::string& dataDos, co
 
 std::string Utf8(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
 
-// Fills input table `table` from a list of rows, each an object of cells by column name, as
-// the grid takes them: the entry row shown, then each cell typed in the order written (a
-// rate in percent, so the table's own rules run on it). The rows the table had go first.
+// A cell as the grid would hand it to the table. With the column's kind: a text as it is,
+// a whole number, a number (a rate given as a fraction is typed in percent, so the table's
+// own rules run on it). Without it: a text as it is, a number in the shortest text that
+// reads back the same.
+bool CellText(const JsonValue& cell, const RecordTableColumn* kind, std::string& text, std::string& wanted) {
+  if (kind != nullptr) {
+    char number[64];
+    switch (kind->kind) {
+      case RecordTableColumn::Kind::Text:
+        wanted = "a text";
+        if (cell.GetKind() != JsonValue::Kind::String) return false;
+        text = Utf8ToCp1252(cell.GetString());
+        return true;
+      case RecordTableColumn::Kind::Whole:
+        wanted = "a whole number";
+        if (!cell.IsWhole()) return false;
+        text = std::to_string(cell.GetWhole());
+        return true;
+      case RecordTableColumn::Kind::Number:
+      case RecordTableColumn::Kind::Percent:
+        wanted = "a number";
+        if (cell.GetKind() != JsonValue::Kind::Number) return false;
+        std::snprintf(number, sizeof number, "%.17g",
+                      kind->kind == RecordTableColumn::Kind::Percent ? cell.GetNumber() * 100.0 : cell.GetNumber());
+        text = number;
+        return true;
+    }
+  }
+  wanted = "a text or a number";
+  if (cell.GetKind() == JsonValue::Kind::String) {
+    text = Utf8ToCp1252(cell.GetString());
+    return true;
+  }
+  if (cell.GetKind() != JsonValue::Kind::Number) return false;
+  if (cell.IsWhole()) {
+    text = std::to_string(cell.GetWhole());
+    return true;
+  }
+  char out[40];
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::snprintf(out, sizeof out, "%.*g", digits, cell.GetNumber());
+    if (std::strtod(out, nullptr) == cell.GetNumber()) break;
+  }
+  text = out;
+  return true;
+}
+
+// Replaces the rows of input table `table` with the rows given, as the data-table tab takes
+// them: the entry row shown, then each cell typed and checked in the order written. A row is
+// an object of cells by column name (for a table that names its columns) or a list of its
+// cells in column order. FALSE with the reason; the rows the table had are gone either way.
 bool SetTableRows(const RecordTable& table, const std::string& name, const JsonValue& rows, std::string& error) {
   if (rows.GetKind() != JsonValue::Kind::Array) {
     error = "the table \"" + name + "\" takes a list of rows";
@@ -318,13 +380,19 @@ bool SetTableRows(const RecordTable& table, const std::string& name, const JsonV
     return false;
   }
   t.RemoveRowsFrom(0);
+  const int named = static_cast<int>(table.columns.size());
   for (const JsonValue& row : rows.GetItems()) {
-    if (row.GetKind() != JsonValue::Kind::Object) {
-      error = "a row of the table \"" + name + "\" is no object (one member per column)";
+    const int r = t.GetRowCount();
+    const bool byName = row.GetKind() == JsonValue::Kind::Object;
+    if (!byName && row.GetKind() != JsonValue::Kind::Array) {
+      error = "row " + std::to_string(r + 1) + " of the table \"" + name + "\" is neither an object of cells nor a list";
       return false;
     }
-    const int r = t.GetRowCount();
-    for (int c = 0; c < static_cast<int>(table.columns.size()); ++c) {
+    if (byName && named == 0) {
+      error = "the table \"" + name + "\" takes its rows as lists of cells in column order";
+      return false;
+    }
+    for (int c = 0; c < named; ++c) {
       CGXStyle shown;
       t.GetCellValue(r, c, shown);
     }
@@ -332,52 +400,44 @@ bool SetTableRows(const RecordTable& table, const std::string& name, const JsonV
       error = "the table \"" + name + "\" takes no further row";
       return false;
     }
-    for (const auto& cell : row.GetMembers()) {
-      const std::string& column = cell.first;
-      const JsonValue& value = cell.second;
-      int index = -1;
-      for (int c = 0; c < static_cast<int>(table.columns.size()); ++c)
-        if (table.columns[static_cast<std::size_t>(c)].name == column) index = c;
-      if (index < 0) {
-        error = "the table \"" + name + "\" has no column \"" + column + "\"";
+    // The cells in the order written: (column index, value).
+    std::vector<std::pair<int, const JsonValue*>> cells;
+    if (byName) {
+      for (const auto& cell : row.GetMembers()) {
+        int index = -1;
+        for (int c = 0; c < named; ++c)
+          if (table.columns[static_cast<std::size_t>(c)].name == cell.first) index = c;
+        if (index < 0) {
+          error = "the table \"" + name + "\" has no column \"" + cell.first + "\"";
+          return false;
+        }
+        cells.emplace_back(index, &cell.second);
+      }
+    } else {
+      int c = 0;
+      for (const JsonValue& cell : row.GetItems()) cells.emplace_back(c++, &cell);
+    }
+    for (const auto& [index, value] : cells) {
+      const RecordTableColumn* kind = index < named ? &table.columns[static_cast<std::size_t>(index)] : nullptr;
+      const std::string where = (kind != nullptr ? "the column \"" + kind->name + "\"" : "column " + std::to_string(index + 1)) +
+                                " of row " + std::to_string(r + 1) + " of the table \"" + name + "\"";
+      if (kind != nullptr && kind->calculated) {
+        error = where + " is calculated";
         return false;
       }
-      const RecordTableColumn& kind = table.columns[static_cast<std::size_t>(index)];
-      if (kind.calculated) {
-        error = "the column \"" + column + "\" of the table \"" + name + "\" is calculated";
+      std::string text, wanted;
+      if (!CellText(*value, kind, text, wanted)) {
+        error = where + " takes " + wanted;
         return false;
       }
-      std::string text;
-      char number[64];
-      switch (kind.kind) {
-        case RecordTableColumn::Kind::Text:
-          if (value.GetKind() != JsonValue::Kind::String) {
-            error = "the column \"" + column + "\" of the table \"" + name + "\" takes a text";
-            return false;
-          }
-          text = Utf8ToCp1252(value.GetString());
-          break;
-        case RecordTableColumn::Kind::Whole:
-          if (!value.IsWhole()) {
-            error = "the column \"" + column + "\" of the table \"" + name + "\" takes a whole number";
-            return false;
-          }
-          text = std::to_string(value.GetWhole());
-          break;
-        case RecordTableColumn::Kind::Number:
-        case RecordTableColumn::Kind::Percent:
-          if (value.GetKind() != JsonValue::Kind::Number) {
-            error = "the column \"" + column + "\" of the table \"" + name + "\" takes a number";
-            return false;
-          }
-          std::snprintf(number, sizeof number, "%.17g",
-                        kind.kind == RecordTableColumn::Kind::Percent ? value.GetNumber() * 100.0 : value.GetNumber());
-          text = number;
-          break;
+      if (!t.CheckCell(r, index, CString(text.c_str()))) {
+        error = where + " refuses \"" + Utf8(text) + "\"";
+        return false;
       }
       t.SetCellText(r, index, CString(text.c_str()), nullptr);
     }
   }
+  t.Recalculate();
   return true;
 }
 
@@ -400,7 +460,7 @@ bool SetRecordFields(CConceptRecord& record, const JsonValue& inputs, std::strin
       if (f.name == name) field = &f;
     const RecordTable* table = nullptr;
     for (const RecordTable& t : tables)
-      if (t.name == name) table = &t;
+      if (t.name == name && t.table != nullptr) table = &t;
     if (field == nullptr && table != nullptr) {
       if (!SetTableRows(*table, name, value, error)) return false;
       continue;
@@ -590,15 +650,15 @@ int RunChecked(const LedgerArguments& args, std::ostream& out, std::ostream& err
   ScopedIllustrationHost installedIllustrationHost(&illustrationHost);
   // The documentation paragraphs of a printed illustration, when the installation has them.
   std::unique_ptr<CDocTextFile> paragraphs;
-  CDocTextFile* paragraphsBefore = g_pDocTextFile;
-  struct RestoreParagraphs {
-    CDocTextFile* before;
-    ~RestoreParagraphs() { g_pDocTextFile = before; }
-  } restoreParagraphs{paragraphsBefore};
   if (!args.pdfPath.empty() && !FindInFolder(dataDir, "FREEFORM.CTW").empty()) {
     paragraphs = std::make_unique<CDocTextFile>("FREEFORM", CDocTextFile::kReportLanguage);
-    if (paragraphs->IsOpen()) g_pDocTextFile = paragraphs.get();
+    if (!paragraphs->IsOpen()) paragraphs.reset();
   }
+  ScopedDocTextFile paragraphsInstalled(paragraphs.get());
+  // The texts that follow the output language (the report's captions) are read in it, as
+  // the program reads them again when the setting changes.
+  if (profile.IsFrenchOutput())
+    texts.ReloadLanguage(CStringTableFile::kFrench, CStringTable::kFollowsOutputLanguage);
   // The program runs in its data directory.
   if (chdir(dataDir.c_str()) != 0) return Refuse(err, "cannot make " + dataDir + " the current directory");
 
@@ -648,8 +708,17 @@ int RunChecked(const LedgerArguments& args, std::ostream& out, std::ostream& err
       return kLedgerUsage;
     }
   }
-  if (!args.outputLanguage.empty())
-    doc->m_pRecord->m_nOutputLanguage = strcasecmp(args.outputLanguage.c_str(), "French") == 0 ? 1 : 0;
+  if (!args.outputLanguage.empty()) {
+    // The language asked for wins over the one a document was saved in, in the setting and
+    // the texts that follow it as well as in the record.
+    const bool french = strcasecmp(args.outputLanguage.c_str(), "French") == 0;
+    doc->m_pRecord->m_nOutputLanguage = french ? 1 : 0;
+    const bool wasFrench = profile.IsFrenchOutput() != FALSE;
+    profile.WriteProfileString(kProfileUser, "OutputLanguage", french ? "French" : "English");
+    if (wasFrench != french)
+      texts.ReloadLanguage(french ? CStringTableFile::kFrench : CStringTableFile::kEnglish,
+                           CStringTable::kFollowsOutputLanguage);
+  }
 
   int validation = 0;
   bool calculated = false;

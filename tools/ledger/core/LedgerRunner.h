@@ -8,7 +8,9 @@
 // The run is the program's File-New (or Open) with nobody at the form: the case is read
 // with every check of the bridge file, the record made with its defaults, filled from the
 // case and its controls' rules applied, then the inputs of --record set, the whole record
-// checked (ValidateAll) and, when every check passes, calculated. Its settings live in a
+// checked (ValidateAll) and, when every check passes, calculated. An input table is a
+// member under the table's name holding its rows, each a list of its cells in column order
+// (texts or numbers), which replace the table's rows as the data-table tab would set them. Its settings live in a
 // registry of the run's own, so neither the user's settings nor an installation's are read
 // or changed. Exit status: 0 it ran (whatever the checks said), 1 the case, the document,
 // the installed data or a save was refused (the message on standard error), 2 a usage

@@ -11,8 +11,12 @@
 #include <vector>
 
 #include "app/casedata/CInternalBridgeInfo.h"
+#include "app/core/ConceptFile.h"
+#include "platform/CFile.h"
+#include "platform/DosPath.h"
 #include "forms/stores/InstalledData.h"
 #include "platform/MessageBox.h"
+#include "tests/app/casedata/CaseDataFixture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestConceptView.h"
 #include "tools/ledger/core/Json.h"
@@ -88,6 +92,32 @@ TEST_F(LedgerRunnerTest, ARunPrintsTheLedgerAndASavedDocumentGivesTheSameOutput)
   EXPECT_EQ(&GetMessageBoxes(), &GetMessageBoxes());
 }
 
+TEST_F(LedgerRunnerTest, AnInputTableTakesItsRowsUnderItsNameCellByCellAndIsSavedWithTheDocument) {
+  const std::string saved = dir.Path() + "/table.ert";
+  const Run run = Ledger({"--case", LEDGER_TEST_CASE, "--record",
+                          Record(R"({"number of deposits": 10, "beneficiaries": [["Ann", 1500.25, 40, 0.5, 1], ["Bob", 250]]})"),
+                          "--save", saved});
+  ASSERT_EQ(run.status, 0) << run.err;
+  NcpiProgramDirectory ncpi;  // the case data in the file reads the program's NCPI table
+  CFile file;
+  ASSERT_TRUE(file.Open(MapHostToDos(saved).c_str(), CFile::modeRead | CFile::typeBinary));
+  ConceptFileContents contents;
+  CString error;
+  ASSERT_TRUE(ReadConceptFile(file, [] { return std::make_unique<TEST_CONCEPT_Record>(); }, contents, error))
+      << error.GetString();
+  const auto& table = static_cast<TEST_CONCEPT_Record&>(*contents.record).m_table;
+  ASSERT_EQ(table.GetRowCount(), 2);
+  EXPECT_STREQ(table.m_rows[0].name, "Ann");
+  EXPECT_DOUBLE_EQ(table.m_rows[0].share, 1500.25);
+  EXPECT_EQ(table.m_rows[0].age, 40);
+  EXPECT_DOUBLE_EQ(table.m_rows[0].portion, 0.5);
+  EXPECT_EQ(table.m_rows[0].contingent, 1);
+  EXPECT_STREQ(table.m_rows[1].name, "Bob");
+  EXPECT_DOUBLE_EQ(table.m_rows[1].share, 250.0);
+  // The table's own calculation ran over the rows set.
+  EXPECT_DOUBLE_EQ(table.m_rows[1].runningTotal, 1750.25);
+}
+
 TEST_F(LedgerRunnerTest, AFailingCheckIsNamedByItsMessageAndNothingIsCalculated) {
   const Run run = Ledger({"--case", LEDGER_TEST_CASE, "--record", Record(R"({"number of deposits": 10, "m_dTaxRate": 1.5})")});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -120,6 +150,10 @@ TEST_F(LedgerRunnerTest, UsageErrorsEndWithStatusTwoAndSayWhy) {
       {{"--case", LEDGER_TEST_CASE}, R"({"deposit frequency": 256})", "takes a whole number from 0 to 255"},
       {{"--case", LEDGER_TEST_CASE}, R"({"m_nAge": -1})", "takes a whole number from 0 to 65535"},
       {{"--case", LEDGER_TEST_CASE}, R"([1])", "no JSON object"},
+      {{"--case", LEDGER_TEST_CASE}, R"({"beneficiaries": {"name": "Ann"}})", "takes a list of rows"},
+      {{"--case", LEDGER_TEST_CASE}, R"({"beneficiaries": ["Ann"]})", "row 1 of the table \"beneficiaries\" is neither an object of cells nor a list"},
+      {{"--case", LEDGER_TEST_CASE}, R"({"beneficiaries": [["Ann", true]]})", "column 2 of row 1 of the table \"beneficiaries\" takes a text or a number"},
+      {{"--case", LEDGER_TEST_CASE}, R"({"beneficiaries": [[], [], [], [], [], []]})", "the table \"beneficiaries\" takes at most 5 rows"},
       {{"--case", LEDGER_TEST_CASE}, R"({"growth": 1,})", "is not JSON (line 1, column 14"},
   };
   for (const Case& c : cases) {
