@@ -60,6 +60,12 @@ class IConceptFrame {
   virtual void ShowMaximized() {}
   virtual void AddTableTab(CConceptView& view, const char* caption, int table, int tabIndex, UINT icon) = 0;
   virtual void AddChartTab(CConceptView& view, const char* caption, int chart, int tabIndex, UINT icon) = 0;
+  // The concepts with input tables: tab tabIndex made current, a tab command (33200 + n
+  // table n) sent to the window, and a column of a table's grid styled again after the
+  // table changed which columns it calculates.
+  virtual void ShowTab(int tabIndex) {}
+  virtual void SendTabCommand(UINT id) {}
+  virtual void RestyleTableColumn(int table, int column) {}
 };
 
 // Help commands of the help file.

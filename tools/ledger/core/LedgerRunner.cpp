@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -29,6 +30,7 @@
 #include "concepts/framework/ConceptViews.h"
 #include "forms/output/UI_OUTPUTDEF.h"
 #include "forms/records/CConceptRecord.h"
+#include "forms/records/CL_TABLE.h"
 #include "forms/stores/AppDirectories.h"
 #include "forms/stores/CLayoutFile.h"
 #include "forms/stores/CStringTableFile.h"
@@ -244,6 +246,54 @@ bool MakeRunRegistry(const LedgerArguments& args, const std::string& dataDos, co
 
 std::string Utf8(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
 
+// An input table from a list of rows, each a list of cells (a row of one cell may be the
+// cell alone); a cell is a number or a text and goes to the table as the grid's text would.
+// The rows replace the table's; FALSE with the reason for anything the table cannot take.
+bool SetTableRows(CL_TABLE& table, const std::string& name, const JsonValue& value, std::string& error) {
+  if (value.GetKind() != JsonValue::Kind::Array) {
+    error = "the table \"" + name + "\" takes a list of rows";
+    return false;
+  }
+  const std::vector<JsonValue>& rows = value.GetItems();
+  if (rows.size() > static_cast<std::size_t>(table.GetMaxRows())) {
+    error = "the table \"" + name + "\" takes at most " + std::to_string(table.GetMaxRows()) + " rows";
+    return false;
+  }
+  auto cellText = [&](const JsonValue& cell, std::size_t row, std::string& text) {
+    if (cell.GetKind() == JsonValue::Kind::String) {
+      text = Utf8ToCp1252(cell.GetString());
+      return true;
+    }
+    if (cell.GetKind() != JsonValue::Kind::Number) {
+      error = "row " + std::to_string(row + 1) + " of the table \"" + name + "\" holds a cell that is neither a number nor a text";
+      return false;
+    }
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.17g", cell.GetNumber());
+    text = buffer;
+    return true;
+  };
+  table.RemoveRowsFrom(0);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::vector<JsonValue> single;
+    const std::vector<JsonValue>* cells = &rows[i].GetItems();
+    if (rows[i].GetKind() != JsonValue::Kind::Array) {
+      single.push_back(rows[i]);
+      cells = &single;
+    }
+    if (!table.AddRow()) {
+      error = "the table \"" + name + "\" takes no row " + std::to_string(i + 1);
+      return false;
+    }
+    for (std::size_t c = 0; c < cells->size(); ++c) {
+      std::string text;
+      if (!cellText((*cells)[c], i, text)) return false;
+      table.SetCellText(static_cast<int>(i), static_cast<int>(c), CString(text.c_str()), nullptr);
+    }
+  }
+  return true;
+}
+
 // Sets the record's inputs by name; FALSE with the reason for anything it cannot set.
 bool SetRecordFields(CConceptRecord& record, const JsonValue& inputs, std::string& error) {
   if (inputs.GetKind() != JsonValue::Kind::Object) {
@@ -305,6 +355,9 @@ bool SetRecordFields(CConceptRecord& record, const JsonValue& inputs, std::strin
       case RecordField::Type::Long:
         if (!whole(std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max(), n)) return false;
         *static_cast<LONG*>(field->member) = static_cast<LONG>(n);
+        break;
+      case RecordField::Type::Table:
+        if (!SetTableRows(*static_cast<CL_TABLE*>(field->member), name, value, error)) return false;
         break;
     }
   }
