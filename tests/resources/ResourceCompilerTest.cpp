@@ -360,7 +360,8 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
     EXPECT_EQ(t->cx, 315) << id;
     // 12 fields, 12 labels, title and heading, then the concept's own fields and labels.
     const std::size_t own = id == 120 ? 21u : id == 121 ? 12u : 0u;  // PM_RM (and its button), PM_IR
-    EXPECT_EQ(t->items.size(), 26u + own) << id;
+    const std::size_t corporate = id == 117 ? 6u : id == 118 ? 20u : 0u;  // CI_LC, CI_IA
+    EXPECT_EQ(t->items.size(), 26u + own + corporate) << id;
   }
   // The buttons of the shell's own dialogs are the outside library's, naming their pictures.
   auto chooser = LoadDialogTemplate(english, 142);
