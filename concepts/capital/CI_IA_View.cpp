@@ -332,6 +332,9 @@ BOOL CI_IA_View::Calculate() {
     AfxMessageBox(kCommuteMissingMessage, MB_OK);
     return FALSE;
   }
+  // The annuity values follow the record as it is now, not as it was when the table was
+  // last rebuilt (an age changed since, a table file opened, a run without a form).
+  if (r->m_bCalculateTable && r->m_dValuationRate > 0.0) r->m_table.Recalculate();
   ClearOwnColumns(doc, 3);
   const double A = r->m_mAmount.GetValue();
   const double t = r->m_dTaxRate;

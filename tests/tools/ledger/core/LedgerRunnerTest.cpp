@@ -88,6 +88,20 @@ TEST_F(LedgerRunnerTest, ARunPrintsTheLedgerAndASavedDocumentGivesTheSameOutput)
   EXPECT_EQ(&GetMessageBoxes(), &GetMessageBoxes());
 }
 
+TEST_F(LedgerRunnerTest, AnInputTableIsGivenAsRowsOfCellsAndIsSavedWithTheDocument) {
+  const std::string saved = dir.Path() + "/table.ert";
+  const Run run = Ledger({"--case", LEDGER_TEST_CASE, "--record",
+                          Record(R"({"beneficiaries": [["Ann", 2500.5, 40], ["Bob", "1000", 12, 50, 1], "Cy"]})"),
+                          "--save", saved});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The rows went in as the grid would have put them: the saved table holds them.
+  std::ifstream in(saved, std::ios::binary);
+  const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  const std::string text(bytes.begin(), bytes.end());
+  for (const char* name : {"Ann", "Bob", "Cy"}) EXPECT_NE(text.find(name), std::string::npos) << name;
+}
+
 TEST_F(LedgerRunnerTest, AFailingCheckIsNamedByItsMessageAndNothingIsCalculated) {
   const Run run = Ledger({"--case", LEDGER_TEST_CASE, "--record", Record(R"({"number of deposits": 10, "m_dTaxRate": 1.5})")});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -120,6 +134,11 @@ TEST_F(LedgerRunnerTest, UsageErrorsEndWithStatusTwoAndSayWhy) {
       {{"--case", LEDGER_TEST_CASE}, R"({"deposit frequency": 256})", "takes a whole number from 0 to 255"},
       {{"--case", LEDGER_TEST_CASE}, R"({"m_nAge": -1})", "takes a whole number from 0 to 65535"},
       {{"--case", LEDGER_TEST_CASE}, R"([1])", "no JSON object"},
+      {{"--case", LEDGER_TEST_CASE}, R"({"beneficiaries": {"name": "A"}})", "\"beneficiaries\" takes a list of rows"},
+      {{"--case", LEDGER_TEST_CASE}, R"({"beneficiaries": [["A"], ["B"], ["C"], ["D"], ["E"], ["F"]]})",
+       "\"beneficiaries\" takes at most 5 rows"},
+      {{"--case", LEDGER_TEST_CASE}, R"({"beneficiaries": [["A", 10], ["B", true]]})",
+       "row 2 of the table \"beneficiaries\" holds a cell that is neither a number nor a text"},
       {{"--case", LEDGER_TEST_CASE}, R"({"growth": 1,})", "is not JSON (line 1, column 14"},
   };
   for (const Case& c : cases) {
