@@ -273,7 +273,8 @@ void CChildFrame::AddTableTab(CConceptView& view, const char* caption, int table
 
 void CChildFrame::RestyleTableColumn(int table, int column) {
   // The grid exists only once its tab has been shown; it styles itself when it is made.
-  if (CTableGridView* grid = CTableGridView::FromDocument(m_pDocument, table)) grid->RestyleColumn(column);
+  // The grid counts its heading column first.
+  if (CTableGridView* grid = CTableGridView::FromDocument(m_pDocument, table)) grid->RestyleColumn(column + 1);
 }
 
 void CChildFrame::AddChartTab(CConceptView& view, const char* caption, int chart, int, UINT icon) {

@@ -62,7 +62,7 @@ class IConceptFrame {
   virtual void AddChartTab(CConceptView& view, const char* caption, int chart, int tabIndex, UINT icon) = 0;
   // The concepts with input tables: tab tabIndex made current, a tab command (33200 + n
   // table n) sent to the window, and a column of a table's grid styled again after the
-  // table changed which columns it calculates.
+  // table changed which columns it calculates (table and column counted from 0).
   virtual void ShowTab(int tabIndex) {}
   virtual void SendTabCommand(UINT id) {}
   virtual void RestyleTableColumn(int table, int column) {}

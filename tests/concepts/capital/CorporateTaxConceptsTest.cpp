@@ -626,6 +626,17 @@ TEST_F(CorporateTest, IaTheLedgerOfTheFirstTwoYears) {
   EXPECT_NEAR(Result(2, 7, 1), (Result(2, 6, 1) / Result(1, 4, 1) - 1) * 100, 1e-9);
 }
 
+TEST_F(CorporateTest, IaTheCalculationTakesAnnuityValuesFreshFromTheRecord) {
+  CI_IA_View& v = OpenIa();
+  CI_IA_Record& r = ValidIa(v, 5);
+  r.m_bCalculateTable = 1;
+  r.m_dValuationRate = 0.05;  // the rows still hold the typed 50,000 .. 46,000
+  ASSERT_TRUE(v.Calculate());
+  const double value = LifeAnnuity(r.m_table.m_factors, 61, 1, 1000.0, 0.05);
+  EXPECT_NEAR(r.m_table.GetRow(0).second, value, 1e-6);
+  EXPECT_NEAR(Result(0, 2, 0), value * 0.03 + 0.2667 * (6000.0 - value * 0.03), 1e-9);
+}
+
 TEST_F(CorporateTest, IaZeroDenominatorsGiveNoFigure) {
   CI_IA_View& v = OpenIa();
   CI_IA_Record& r = ValidIa(v, 3);
