@@ -87,6 +87,8 @@ bool SetField(const RecordField& field, const YAML::Node& value) {
         if (!whole(std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max(), n)) return false;
         *static_cast<LONG*>(field.member) = static_cast<LONG>(n);
         return true;
+      case RecordField::Type::Table:
+        return false;  // a table is no single value
     }
   } catch (const YAML::Exception&) {
   }

@@ -29,6 +29,7 @@
 #include "concepts/framework/ConceptViews.h"
 #include "concepts/framework/ui/CConceptTabPage.h"
 #include "concepts/framework/ui/ConceptFormHost.h"
+#include "concepts/framework/ui/CTableGridView.h"
 #include "forms/binders/UI_FORMSET.h"
 #include "platform/qt/QtWindows.h"
 #include "platform/qt/ResourceLoader.h"
@@ -271,6 +272,12 @@ void CChildFrame::AddTableTab(CConceptView& view, const char* caption, int table
   tab.page = CreateTableTabPage(view, table, nullptr);
   AddPage(tab.page, FromAnsi(tab.caption), TabIcon(icon, RT_ICON));
   m_tabs.push_back(tab);
+}
+
+void CChildFrame::RestyleTableColumn(int table, int column) {
+  // The grid exists only once its tab has been shown; it styles itself when it is made.
+  // The grid counts its heading column first.
+  if (CTableGridView* grid = CTableGridView::FromDocument(m_pDocument, table)) grid->RestyleColumn(column + 1);
 }
 
 void CChildFrame::AddChartTab(CConceptView& view, const char* caption, int chart, int, UINT icon) {

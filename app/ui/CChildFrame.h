@@ -64,6 +64,7 @@ class CChildFrame : public QMdiSubWindow, public IDocFrame, public IConceptFrame
   void ShowMaximized() override;
   void AddTableTab(CConceptView& view, const char* caption, int table, int tabIndex, UINT icon) override;
   void AddChartTab(CConceptView& view, const char* caption, int chart, int tabIndex, UINT icon) override;
+  void RestyleTableColumn(int table, int column) override;
 
   static constexpr int kFormTab = 0;
   static constexpr int kRemarksTab = 1;

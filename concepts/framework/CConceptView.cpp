@@ -111,6 +111,12 @@ void ShowErrorMessageF(int n, std::initializer_list<MessageArgument> arguments) 
   AfxMessageBox(text.c_str(), MB_OK | MB_ICONSTOP, AppText(11).c_str());
 }
 
+void ShowViewErrorMessageF(int n, std::initializer_list<MessageArgument> arguments) {
+  NoteErrorMessage(n);
+  const std::string text = FormatCheckedMessage(ErrorText(n).c_str(), std::vector<MessageArgument>(arguments));
+  AfxMessageBox(text.c_str(), MB_OK | MB_ICONSTOP, AppText(11).c_str());
+}
+
 void CConceptView::ShowInfoMessage(int n) {
   MessageBeep(MB_ICONEXCLAMATION);
   AfxMessageBox(ErrorText(n).c_str(), MB_OK | MB_ICONINFORMATION, AppText(12).c_str());

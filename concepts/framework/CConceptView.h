@@ -50,6 +50,9 @@ void ShowErrorMessage(int n);
 // The same with the text formatted by FormatCheckedMessage.
 void ShowErrorMessageF(int n, std::initializer_list<MessageArgument> arguments);
 
+// The same in a box of the view's own: no warning beep before it.
+void ShowViewErrorMessageF(int n, std::initializer_list<MessageArgument> arguments);
+
 // Keeps the numbers of the "IDST_ERROR" texts shown through ShowErrorMessage and
 // ShowErrorMessageF while it lives, in order: a run without a window (the ledger runner)
 // names the first failing check by its number.

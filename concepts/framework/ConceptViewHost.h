@@ -66,6 +66,9 @@ class IConceptFrame {
   // Brings tab tabIndex forward (0 the form, 1 the remarks, then the tables and charts);
   // FALSE when the frame has no such tab.
   virtual BOOL ShowTab(int tabIndex) { return FALSE; }
+  // A column of a table's grid styled again after the table changed which columns it
+  // calculates (table and column counted from 0).
+  virtual void RestyleTableColumn(int table, int column) {}
 };
 
 // Help commands of the help file.

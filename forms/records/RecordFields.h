@@ -12,7 +12,8 @@
 class CL_TABLE;
 
 struct RecordField {
-  enum class Type { String, Money, Double, Byte, Word, Short, Long };
+  // A Table is an input table of the record: rows of cells, each set as its text.
+  enum class Type { String, Money, Double, Byte, Word, Short, Long, Table };
 
   std::string name;  // the member name where there is one (m_nAge), else the field's own name
   Type type = Type::Double;
@@ -25,6 +26,7 @@ struct RecordField {
   static RecordField Of(std::string name, WORD* p) { return {std::move(name), Type::Word, p}; }
   static RecordField Of(std::string name, short* p) { return {std::move(name), Type::Short, p}; }
   static RecordField Of(std::string name, LONG* p) { return {std::move(name), Type::Long, p}; }
+  static RecordField Of(std::string name, CL_TABLE* p) { return {std::move(name), Type::Table, p}; }
 };
 
 using RecordFieldList = std::vector<RecordField>;

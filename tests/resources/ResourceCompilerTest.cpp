@@ -373,6 +373,8 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {124, 10},  // CG_IA
       {103, 12},  // EP_IA
       {122, 12},  // CG_CA
+      {117, 6},   // CI_LC
+      {118, 20},  // CI_IA
   };
   for (UINT id : forms) {
     auto t = LoadDialogTemplate(english, id);

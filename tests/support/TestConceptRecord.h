@@ -31,6 +31,7 @@ class TEST_CONCEPT_Record : public CConceptRecord {
     fields.push_back(RecordField::Of("number of deposits", &m_nDeposits));
     fields.push_back(RecordField::Of("growth", &m_dGrowth));
     fields.push_back(RecordField::Of("deferral", &m_nDeferral));
+    fields.push_back(RecordField::Of("beneficiaries", static_cast<CL_TABLE*>(&m_table)));
   }
   void DescribeTables(RecordTableList& tables) override { tables.push_back({"beneficiaries", &m_table, {}}); }
 

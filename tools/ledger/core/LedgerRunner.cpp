@@ -384,7 +384,9 @@ bool SetTableRows(const RecordTable& table, const std::string& name, const JsonV
   for (const JsonValue& row : rows.GetItems()) {
     const int r = t.GetRowCount();
     const bool byName = row.GetKind() == JsonValue::Kind::Object;
-    if (!byName && row.GetKind() != JsonValue::Kind::Array) {
+    // A row of one cell may be the cell alone.
+    const bool alone = row.GetKind() == JsonValue::Kind::String || row.GetKind() == JsonValue::Kind::Number;
+    if (!byName && !alone && row.GetKind() != JsonValue::Kind::Array) {
       error = "row " + std::to_string(r + 1) + " of the table \"" + name + "\" is neither an object of cells nor a list";
       return false;
     }
@@ -413,6 +415,8 @@ bool SetTableRows(const RecordTable& table, const std::string& name, const JsonV
         }
         cells.emplace_back(index, &cell.second);
       }
+    } else if (alone) {
+      cells.emplace_back(0, &row);
     } else {
       int c = 0;
       for (const JsonValue& cell : row.GetItems()) cells.emplace_back(c++, &cell);
@@ -511,6 +515,9 @@ bool SetRecordFields(CConceptRecord& record, const JsonValue& inputs, std::strin
       case RecordField::Type::Long:
         if (!whole(std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max(), n)) return false;
         *static_cast<LONG*>(field->member) = static_cast<LONG>(n);
+        break;
+      case RecordField::Type::Table:
+        if (!SetTableRows(RecordTable{name, static_cast<CL_TABLE*>(field->member), {}}, name, value, error)) return false;
         break;
     }
   }

@@ -118,6 +118,16 @@ TEST_F(LedgerRunnerTest, AnInputTableTakesItsRowsUnderItsNameCellByCellAndIsSave
   EXPECT_DOUBLE_EQ(table.m_rows[1].runningTotal, 1750.25);
 }
 
+TEST_F(LedgerRunnerTest, ARowOfOneCellMayBeTheCellAlone) {
+  const std::string saved = dir.Path() + "/one.ert";
+  const Run run = Ledger({"--case", LEDGER_TEST_CASE, "--record", Record(R"({"beneficiaries": [["Ann", 2500.5], "Cy"]})"),
+                          "--save", saved});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream in(saved, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* name : {"Ann", "Cy"}) EXPECT_NE(text.find(name), std::string::npos) << name;
+}
+
 TEST_F(LedgerRunnerTest, AFailingCheckIsNamedByItsMessageAndNothingIsCalculated) {
   const Run run = Ledger({"--case", LEDGER_TEST_CASE, "--record", Record(R"({"number of deposits": 10, "m_dTaxRate": 1.5})")});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -151,7 +161,7 @@ TEST_F(LedgerRunnerTest, UsageErrorsEndWithStatusTwoAndSayWhy) {
       {{"--case", LEDGER_TEST_CASE}, R"({"m_nAge": -1})", "takes a whole number from 0 to 65535"},
       {{"--case", LEDGER_TEST_CASE}, R"([1])", "no JSON object"},
       {{"--case", LEDGER_TEST_CASE}, R"({"beneficiaries": {"name": "Ann"}})", "takes a list of rows"},
-      {{"--case", LEDGER_TEST_CASE}, R"({"beneficiaries": ["Ann"]})", "row 1 of the table \"beneficiaries\" is neither an object of cells nor a list"},
+      {{"--case", LEDGER_TEST_CASE}, R"({"beneficiaries": [true]})", "row 1 of the table \"beneficiaries\" is neither an object of cells nor a list"},
       {{"--case", LEDGER_TEST_CASE}, R"({"beneficiaries": [["Ann", true]]})", "column 2 of row 1 of the table \"beneficiaries\" takes a text or a number"},
       {{"--case", LEDGER_TEST_CASE}, R"({"beneficiaries": [[], [], [], [], [], []]})", "the table \"beneficiaries\" takes at most 5 rows"},
       {{"--case", LEDGER_TEST_CASE}, R"({"growth": 1,})", "is not JSON (line 1, column 14"},
