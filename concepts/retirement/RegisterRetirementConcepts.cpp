@@ -6,6 +6,8 @@
 #include "concepts/framework/ConceptViews.h"
 #include "concepts/retirement/RetirementFundingRecord.h"
 #include "concepts/retirement/RetirementFundingView.h"
+#include "concepts/retirement/IncomeStreamRecord.h"
+#include "concepts/retirement/IncomeStreamView.h"
 
 namespace {
 
@@ -26,9 +28,30 @@ void RegisterFundingConcept(int conceptIndex) {
   RegisterConceptView(conceptIndex, [] { return std::make_unique<View>(); });
 }
 
+std::vector<UI_VALUEREF> IncomeStreamFields(CConceptRecord& record) {
+  auto& r = static_cast<CIncomeStreamRecord&>(record);
+  std::vector<UI_VALUEREF> fields = {&r.m_mWithdrawal, &r.m_dIndexRate, &r.m_nFirstYear, &r.m_nLastYear, &r.m_dSpread};
+  if (r.HasInsuranceField()) fields.push_back(&r.m_bInsurance);
+  for (double* share : {&r.m_dInterestShare, &r.m_dDividendShare, &r.m_dRealisedShare, &r.m_dDeferredShare})
+    fields.push_back(share);
+  return fields;
+}
+
+template <class Record, class View>
+void RegisterIncomeStreamConcept(int conceptIndex) {
+  ConceptRecordClass c;
+  c.create = [] { return std::make_unique<Record>(); };
+  c.validation = &View::Validation;
+  c.ownFields = IncomeStreamFields;
+  RegisterConceptRecord(conceptIndex, std::move(c));
+  RegisterConceptView(conceptIndex, [] { return std::make_unique<View>(); });
+}
+
 }  // namespace
 
 void RegisterRetirementConcepts() {
   RegisterFundingConcept<RP_ER_Record, RP_ER_View>(kConceptRP_ER);
   RegisterFundingConcept<RP_SR_Record, RP_SR_View>(kConceptRP_SR);
+  RegisterIncomeStreamConcept<RP_IG_Record, RP_IG_View>(kConceptRP_IG);
+  RegisterIncomeStreamConcept<RP_ST_Record, RP_ST_View>(kConceptRP_ST);
 }

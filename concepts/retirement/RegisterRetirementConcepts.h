@@ -3,5 +3,8 @@
 
 inline constexpr int kConceptRP_ER = 32;
 inline constexpr int kConceptRP_SR = 33;
+// Income from the policy beside a side account; RP_ST's code is RP_IS.
+inline constexpr int kConceptRP_IG = 4;
+inline constexpr int kConceptRP_ST = 6;
 
 void RegisterRetirementConcepts();

@@ -361,6 +361,8 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {239, 26},  // RP_SR
       {120, 21},  // PM_RM, with its button
       {121, 12},  // PM_IR
+      {105, 20},  // RP_IG
+      {107, 18},  // RP_ST
   };
   for (UINT id : forms) {
     auto t = LoadDialogTemplate(english, id);
