@@ -417,7 +417,7 @@ BOOL CIncomeStreamView::Calculate() {
     X = Column(0)->GetAt(y) - G2 + X;
     F += X;
     U -= R;
-    const double I = BandInterest(F, 0.0, r->m_dSpread, y);
+    const double I = BandInterest(std::max(F, 0.0), 0.0, r->m_dSpread, y);
     if (F <= 1.0 && m_nAccountDepletionYear == kNever) m_nAccountDepletionYear = y + 1;
     F = std::max(F, 0.0);
     Column(InterestColumn())->SetAt(y, I);
