@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -571,8 +572,11 @@ void CIncomeStreamView::GetChartNote(int, CString& note) {
                                                   static_cast<long long>(r->m_nFirstYear), std::string(Caption(2)),
                                                   static_cast<long long>(r->m_nLastYear)})
               .c_str();
-  if (r->m_dIndexRate > 0.0)
-    note += FormatChecked(" %s: %0.2lf%%", {std::string(Caption(3)), r->m_dIndexRate * 100.0}).c_str();
+  if (r->m_dIndexRate > 0.0) {
+    char rate[160];
+    std::snprintf(rate, sizeof rate, " %s: %0.2lf%%", Caption(3), r->m_dIndexRate * 100.0);
+    note += rate;
+  }
 }
 
 // ---------------------------------------------------------------------------------------
