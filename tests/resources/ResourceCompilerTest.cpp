@@ -363,6 +363,8 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {121, 12},  // PM_IR
       {105, 20},  // RP_IG
       {107, 18},  // RP_ST
+      {106, 24},  // RP_IR
+      {128, 26},  // RP_CR
   };
   for (UINT id : forms) {
     auto t = LoadDialogTemplate(english, id);
