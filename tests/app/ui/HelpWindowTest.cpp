@@ -20,6 +20,7 @@
 #include "app/ui/CHelpWindow.h"
 #include "concepts/retirement/RetirementFundingView.h"
 #include "concepts/retirement/IncomeStreamView.h"
+#include "concepts/retirement/LoanIncomeView.h"
 #include "app/ui/RemarksDialogs.h"
 #include "app/ui/SettingsDialogs.h"
 #include "tests/app/ui/StartupFixture.h"
@@ -93,17 +94,19 @@ TEST_F(HelpWindowTest, EveryFieldOfTheRetirementFundingFormsHasATopicInBothLangu
   }
 }
 
-TEST_F(HelpWindowTest, EveryFieldOfTheIncomeStreamFormsHasATopicInBothLanguages) {
+TEST_F(HelpWindowTest, EveryFieldOfTheIncomeAndLoanFormsHasATopicInBothLanguages) {
   SetUpTestSuite();
   for (const char* language : {"en", "fr"}) {
     CHelpWindow help(Folder(language));
     std::string missing;
-    for (const DWORD* table : {RP_IG_View::kHelpIds, RP_ST_View::kHelpIds})
+    for (const DWORD* table : {RP_IG_View::kHelpIds, RP_ST_View::kHelpIds, RP_CR_View::kHelpIds, RP_IR_View::kHelpIds})
       for (const DWORD* pair = table; pair[0] != 0; pair += 2)
         if (help.TopicUrl(pair[1]).isEmpty()) missing += " " + std::to_string(pair[1]);
     EXPECT_EQ(missing, "") << "ids without a topic in " << language << ":" << missing;
     EXPECT_EQ(help.TopicUrl(151669).fileName().toStdString(), "concept-rp-ig.html");
     EXPECT_EQ(help.TopicUrl(151697).fileName().toStdString(), "concept-rp-is.html");
+    EXPECT_EQ(help.TopicUrl(151685).fileName().toStdString(), "concept-rp-ir.html");
+    EXPECT_EQ(help.TopicUrl(151575).fileName().toStdString(), "concept-rp-cr.html");
   }
 }
 
