@@ -521,6 +521,24 @@ TEST_F(IncomeStreamTest, OrnwellLevelsTheTermPremiumAndStopsAtSeventyFive) {
   EXPECT_NEAR(At(4, 0), 250000.0 + F0 - 0.2 * At(2, 0) * 0.45 * 0.5, 1e-6);
 }
 
+TEST_F(IncomeStreamTest, TheValueAtDeathTakesTheCasesOwnColumnWhereItHasOne) {
+  ScopedInsurerEdition edition(InsurerEdition::Ornwell);
+  MakeCase(40, 20, 40);
+  caseData->m_dwColumnMask |= CBridgeCaseData::kColumn11;
+  for (int y = 0; y < 40; ++y) caseData->SetScheduleValue(11, y, y < 5 ? 123456.0 : 0.0);
+  Open();
+  Valid();
+  Record().m_mAmount.SetValue(300000.0);
+  Record().m_bInsurance = 1;
+  ASSERT_TRUE(view->Calculate());
+  const double F0 = 15000.0 - At(5, 0) + At(2, 0) - At(3, 0);
+  const double deferredTax = 0.2 * At(2, 0) * 0.45 * 0.5;
+  EXPECT_NEAR(At(4, 0), 123456.0 + F0 - deferredTax, 1e-6) << "column 11 plus the account";
+  // Where column 11 holds nothing the death benefit over the fund (250,000) stands in.
+  EXPECT_GT(At(4, 5), 250000.0);
+  EXPECT_LT(At(4, 5), 250000.0 + 6 * 15000.0);
+}
+
 TEST_F(IncomeStreamTest, ACostBeyondTheDepositEmptiesTheAccountWithoutNegativeInterest) {
   ScopedInsurerEdition edition(InsurerEdition::Ornwell);
   MakeCase(40, 20, 40);
