@@ -352,7 +352,12 @@ BOOL CLoanIncomeView::Calculate() {
     Column(0, 2)->SetAt(y, I * TB);
     U += I * r->m_dDeferredShare;
     A += I - I * TB;
-    if (A < 10.0) A = 0.0;
+    // An account used up has no gains left unrealised: a rounding residue would otherwise
+    // show a deferred tax on nothing.
+    if (A < 10.0) {
+      A = 0.0;
+      U = 0.0;
+    }
     Column(0, 4)->SetAt(y, A);
     Column(0, 3)->SetAt(y, U * d * gc);
     Column(0, 5)->SetAt(y, A - U * d * gc);

@@ -510,6 +510,7 @@ TEST_F(LoanIncomeTest, RPIRWritesZerosAfterTheAccountIsUsedUpWhereRPCRStops) {
     ASSERT_LT(depleted, 31);
     // The year the planned payment reaches the balance pays the balance: all is 0.
     EXPECT_EQ(At(0, 4, depleted - 1), 0.0);
+    EXPECT_EQ(At(0, 3, depleted - 1), 0.0);
     EXPECT_EQ(At(0, 5, depleted - 1), 0.0);
     if (index == kConceptRP_IR) {
       for (int y = depleted; y < 40; ++y)
@@ -541,6 +542,17 @@ TEST_F(LoanIncomeTest, TheFoundAmountBringsTheLoanToTheMaximumRatioInItsBindingY
       EXPECT_NEAR(most, 50.0, 1e-9);
       EXPECT_NEAR(At(1, 2, 21), At(1, 2, 20) * (1.0 + index_rate), 1e-6);
     }
+}
+
+TEST_F(LoanIncomeTest, RPIRsFoundPaymentUsesTheAccountUpInTheLastYearWithNothingLeft) {
+  Open(kConceptRP_IR);
+  Valid();
+  Record().m_bAmountGiven = 0;
+  Record().m_dIndexRate = 0.02;
+  ASSERT_TRUE(view->Calculate());
+  EXPECT_EQ(view->m_nAccountDepletionYear, 31);
+  for (int k : {3, 4, 5}) EXPECT_EQ(At(0, k, 30), 0.0) << k;
+  EXPECT_GT(At(0, 6, 30), 0.0) << "the last payment is the balance";
 }
 
 TEST_F(LoanIncomeTest, AnEmptySearchWindowGivesNoLoanAndSaysSo) {
