@@ -551,6 +551,37 @@ TEST_F(IncomeStreamTest, ACostBeyondTheDepositEmptiesTheAccountWithoutNegativeIn
   EXPECT_EQ(view->m_nAccountDepletionYear, 1);
 }
 
+TEST_F(IncomeStreamTest, BothEndsOfEachT10TableArePriced) {
+  // Ornwell rows are attained ages 16 to 74; Quillon Life rows ages 15 to 74.
+  const struct {
+    InsurerEdition edition;
+    int age, year;
+    double cost;
+  } cases[] = {
+      // Male non-smoker, face 250,000 (Ornwell band 2, column t + 4): 2500 x rate per 100 + 50.
+      {InsurerEdition::Ornwell, 16, 0, std::floor((0.5 + (118 + 0) / 1000.0) * 2500.0 + 0.5) + 50.0},
+      {InsurerEdition::Ornwell, 64, 10, std::floor((0.6 + (118 + 58) / 1000.0) * 2500.0 + 0.5) + 50.0},
+      // Quillon Life band 1 (column 24 + t + 2): 250 x index / 100 + 50.
+      {InsurerEdition::QuillonLife, 15, 0, std::floor(250.0 * (0 * 48 + 26) / 100.0 + 0.5) + 50.0},
+      {InsurerEdition::QuillonLife, 74, 0, std::floor(250.0 * (59 * 48 + 26) / 100.0 + 0.5) + 50.0},
+      {InsurerEdition::QuillonLife, 15, 10, std::floor(250.0 * (0 * 48 + 27) / 100.0 + 0.5) + 50.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(InsurerEditionName(c.edition)) + " " + std::to_string(c.age) + " " + std::to_string(c.year));
+    ScopedInsurerEdition edition(c.edition);
+    MakeCase(20, 19, c.age);
+    Open();
+    Valid();
+    // A small withdrawal late on: the account and the policy last past year 10.
+    Record().m_mWithdrawal.SetValue(1.0);
+    Record().m_nFirstYear = 20;
+    Record().m_nLastYear = 20;
+    Record().m_bInsurance = 1;
+    ASSERT_TRUE(view->Calculate());
+    EXPECT_DOUBLE_EQ(At(5, c.year), c.cost);
+  }
+}
+
 TEST_F(IncomeStreamTest, OrnwellAttainedAgesBelowTheTableHaveNoCost) {
   ScopedInsurerEdition edition(InsurerEdition::Ornwell);
   MakeCase(20, 10, 5);
