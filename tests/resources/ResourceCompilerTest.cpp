@@ -375,6 +375,10 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {122, 12},  // CG_CA
       {117, 6},   // CI_LC
       {118, 20},  // CI_IA
+      {105, 20},  // RP_IG
+      {107, 18},  // RP_ST
+      {106, 24},  // RP_IR
+      {128, 26},  // RP_CR
   };
   for (UINT id : forms) {
     auto t = LoadDialogTemplate(english, id);

@@ -19,6 +19,8 @@
 #include "app/ui/CAgentCommentView.h"
 #include "app/ui/CHelpWindow.h"
 #include "concepts/retirement/RetirementFundingView.h"
+#include "concepts/retirement/IncomeStreamView.h"
+#include "concepts/retirement/LoanIncomeView.h"
 #include "app/ui/RemarksDialogs.h"
 #include "app/ui/SettingsDialogs.h"
 #include "tests/app/ui/StartupFixture.h"
@@ -89,6 +91,24 @@ TEST_F(HelpWindowTest, EveryFieldOfTheRetirementFundingFormsHasATopicInBothLangu
     EXPECT_EQ(missing, "") << "ids without a topic in " << language << ":" << missing;
     EXPECT_EQ(help.TopicUrl(151761).fileName().toStdString(), "concept-rp-er.html");
     EXPECT_EQ(help.TopicUrl(151777).fileName().toStdString(), "concept-rp-sr.html");
+  }
+}
+
+TEST_F(HelpWindowTest, EveryFieldOfTheIncomeAndLoanFormsHasATopicInBothLanguages) {
+  SetUpTestSuite();
+  for (const char* language : {"en", "fr"}) {
+    CHelpWindow help(Folder(language));
+    std::string missing;
+    for (const DWORD* table : {RP_IG_View::kHelpIds, RP_ST_View::kHelpIds, RP_CR_View::kHelpIds, RP_IR_View::kHelpIds})
+      for (const DWORD* pair = table; pair[0] != 0; pair += 2)
+        if (help.TopicUrl(pair[1]).isEmpty()) missing += " " + std::to_string(pair[1]);
+    EXPECT_EQ(missing, "") << "ids without a topic in " << language << ":" << missing;
+    EXPECT_EQ(help.TopicUrl(151669).fileName().toStdString(), "concept-rp-ig.html");
+    EXPECT_EQ(help.TopicUrl(151697).fileName().toStdString(), "concept-rp-is.html");
+    EXPECT_EQ(help.TopicUrl(151685).fileName().toStdString(), "concept-rp-ir.html");
+    // 151575 (the corporate tax rate) is shared with the corporate concepts' forms: it opens
+    // the first topic that carries it.
+    EXPECT_FALSE(help.TopicUrl(151575).isEmpty());
   }
 }
 

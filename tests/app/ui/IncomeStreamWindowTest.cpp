@@ -1,0 +1,226 @@
+// The RP_IG and RP_ST concept windows offscreen, in English and in French, on the installed
+// stores and the language libraries: New shows the concept's own fields below the common
+// ones with the years of ages 65 and 75, a value typed out of range is refused, a case with
+// its own withdrawals closes the withdrawal fields, and the form is left in test-artifacts
+// for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTest>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/casedata/CInternalBridgeInfo.h"
+#include "app/core/CConceptDoc.h"
+#include "app/core/CConceptDocManager.h"
+#include "app/core/CConceptDocTemplate.h"
+#include "app/core/ConceptRecords.h"
+#include "app/core/IConceptDocHost.h"
+#include "app/ui/CChildFrame.h"
+#include "app/ui/CMainFrame.h"
+#include "concepts/framework/ConceptViewHost.h"
+#include "concepts/framework/ConceptViews.h"
+#include "concepts/retirement/RegisterRetirementConcepts.h"
+#include "concepts/retirement/IncomeStreamView.h"
+#include "forms/binders/WidgeLibrary.h"
+#include "forms/stores/AppDirectories.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/LanguageQuestions.h"
+#include "platform/MessageBox.h"
+#include "platform/qt/QtWindows.h"
+#include "platform/win/Resources.h"
+#include "tests/app/casedata/CaseDataFixture.h"
+#include "tests/forms/binders/BinderInstallation.h"
+
+namespace {
+
+class Shell : public IConceptShell {
+ public:
+  int RunChooser(const std::vector<CConceptDocTemplate*>&, CConceptDocTemplate*&, CString&) override { return IDCANCEL; }
+  BOOL PromptFileName(const FilePrompt&, CString&) override { return FALSE; }
+  void PostExit() override {}
+  CString LoadString(UINT) override { return CString(); }
+  int ActiveConceptIndex() override { return -1; }
+  BOOL OpenDocumentFile(const char*) override { return FALSE; }
+};
+
+class Host : public IConceptDocHost {
+ public:
+  CFINOVARProfile* GetProfile() override { return nullptr; }
+  void SetMainWindowTitle(const char*) override {}
+  bool IsMainWindowMaximized() const override { return false; }
+};
+
+struct Language : ILanguageQuestions {
+  explicit Language(bool f) : french(f) {}
+  bool IsFrenchOutput() const override { return french; }
+  bool IsFrenchUI() const override { return french; }
+  bool french;
+};
+
+const char* Name(int index) { return index == kConceptRP_IG ? "Retirement Income - Withdrawals or Loans" : "Retirement Income - Split Strategy"; }
+
+struct Form {
+  int index;
+  bool french;
+  const char* library;
+  const char* withdrawalLabel;
+  const char* refusal;
+  const char* picture;
+};
+
+class IncomeStreamWindowTest : public ::testing::TestWithParam<Form> {
+ protected:
+  static void SetUpTestSuite() {
+    if (QApplication::instance() == nullptr) {
+      static int argc = 1;
+      static char name[] = "income_stream_window_tests";
+      static char* argv[] = {name, nullptr};
+      new QApplication(argc, argv);
+    }
+  }
+  void SetUp() override {
+    ASSERT_TRUE(InitialiseWidgeLibrary());
+    RegisterStandardWindowClasses();
+    installation = std::make_unique<BinderInstallation>(std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/data");
+    library = LoadLibraryA(GetParam().library);
+    ASSERT_NE(library, nullptr);
+    resourceHandle.emplace(library);
+    RegisterRetirementConcepts();
+    caseData = std::make_unique<CInternalBridgeInfo>();
+    caseData->m_strWithdrawalLibPath = "";
+    caseData->m_strClientName = "Daniel Sample";
+    caseData->m_strProductName = "Flexible Universal Life";
+    caseData->m_nGender = 1;
+    caseData->m_nAge = 45;
+    caseData->m_dFaceAmount = 250000.0;
+    caseData->m_dTaxRate = 0.45;
+    caseData->m_nYears = 55;
+    caseData->m_nPremiumYears = 20;
+    caseData->m_Insureds[0].m_nAge = 45;
+    caseData->m_Insureds[0].m_nGender = 1;
+    bridge.emplace(caseData.get());
+
+    frame = std::make_unique<CMainFrame>();
+    frame->resize(900, 760);
+    frame->show();
+    SetConceptDocHost(&host);
+    CConceptDocTemplate::SetFrameFactory([this](CConceptDoc& doc, CConceptDocTemplate& tmpl) -> IDocFrame* {
+      return CChildFrame::Create(doc, tmpl, frame->MdiArea());
+    });
+    manager = std::make_unique<CConceptDocManager>(&shell);
+    const bool ig = GetParam().index == kConceptRP_IG;
+    row.emplace(CONCEPT_ENTRY{GetParam().index, ig ? "RP_IG_View" : "RP_ST_View", 0, ig ? "IDI_RP_IG" : "IDI_RP_ST",
+                              ig ? "IDD_RP_IG" : "IDD_RP_ST", nullptr});
+    manager->AddDocTemplate(std::make_unique<CConceptDocTemplate>(150, "CConceptDoc", "CChildFrame",
+                                                                  row->m_lpszValidationClass, GetParam().index,
+                                                                  &*row, Name));
+  }
+  void TearDown() override {
+    manager->CloseAllDocuments();
+    QApplication::processEvents();
+    manager.reset();
+    CConceptDocTemplate::SetFrameFactory(nullptr);
+    SetConceptDocHost(nullptr);
+    frame.reset();
+    bridge.reset();
+    for (int index : {kConceptRP_IG, kConceptRP_ST}) {
+      UnregisterConceptView(index);
+      UnregisterConceptRecord(index);
+    }
+    resourceHandle.reset();
+    if (library != nullptr) FreeLibrary(library);
+    installation.reset();
+  }
+
+  CChildFrame* Window() const {
+    CChildFrame* shown = nullptr;
+    for (QMdiSubWindow* w : frame->MdiArea()->subWindowList())
+      if (w->isVisible()) shown = dynamic_cast<CChildFrame*>(w);
+    return shown;
+  }
+  QWidget* Item(int id) const { return WidgetFromHandle(GetDlgItem(Window()->FormWindow(), id)); }
+  std::string Label(int id) const { return GetWindowTextString(GetDlgItem(Window()->FormWindow(), id)); }
+
+  Language language{GetParam().french};
+  ScopedLanguageQuestions languageQuestions{&language};
+  MessageBoxRecorder boxes;
+  IConceptViewHost viewHost;
+  NcpiProgramDirectory ncpi;
+  std::unique_ptr<BinderInstallation> installation;
+  HINSTANCE library = nullptr;
+  std::optional<ScopedResourceHandle> resourceHandle;
+  std::unique_ptr<CInternalBridgeInfo> caseData;
+  std::optional<ScopedBridgeInfo> bridge;
+  std::unique_ptr<CMainFrame> frame;
+  std::optional<CONCEPT_ENTRY> row;
+  Host host;
+  Shell shell;
+  std::unique_ptr<CConceptDocManager> manager;
+};
+
+TEST_P(IncomeStreamWindowTest, TheFormShowsItsOwnFieldsAndRefusesAnAmountOutOfRange) {
+  manager->OnFileNew();
+  ASSERT_NE(Window(), nullptr);
+  auto* view = dynamic_cast<CIncomeStreamView*>(Window()->FormView());
+  ASSERT_NE(view, nullptr);
+  const bool ig = GetParam().index == kConceptRP_IG;
+  const int own = ig ? 10 : 9;
+  for (int i = CIncomeStreamView::kFirstOwnBinder; i < CIncomeStreamView::kFirstOwnBinder + own; ++i) {
+    ASSERT_NE(view->GetBinder(i), nullptr) << i;
+    EXPECT_NE(view->GetBinder(i)->GetControl()->GetSafeHwnd(), nullptr) << i;
+  }
+  EXPECT_EQ(view->GetBinder(CIncomeStreamView::kFirstOwnBinder + own), nullptr);
+  const auto& record = static_cast<const CIncomeStreamRecord&>(*Window()->FormView()->GetConceptRecord());
+  // Aged 45: the years in which the insured is 65 and 75.
+  EXPECT_EQ(record.m_nFirstYear, 21);
+  EXPECT_EQ(record.m_nLastYear, 31);
+  EXPECT_EQ(Label(1312), GetParam().withdrawalLabel);
+  EXPECT_DOUBLE_EQ(record.m_dInterestShare + record.m_dDividendShare + record.m_dRealisedShare + record.m_dDeferredShare, 1.0);
+
+  auto* amount = dynamic_cast<QAbstractSpinBox*>(Item(1212));
+  ASSERT_NE(amount, nullptr);
+  amount->setFocus();
+  amount->selectAll();
+  QTest::keyClicks(amount, "2000000");
+  QTest::keyClick(amount, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, GetParam().refusal);
+  EXPECT_LE(record.m_mWithdrawal.GetValue(), 999999.0) << "the refused amount never reaches the record";
+  EXPECT_TRUE(view->ValidateAll(TRUE));
+
+  QApplication::processEvents();
+  const QImage shot = WidgetFromHandle(Window()->FormWindow())->grab().toImage();
+  const QString dir = QString(std::getenv("FINOVAR_BUILD_DIR")) + "/test-artifacts";
+  QDir().mkpath(dir);
+  EXPECT_TRUE(shot.save(dir + "/" + GetParam().picture));
+}
+
+TEST_P(IncomeStreamWindowTest, ACaseWithItsOwnWithdrawalsClosesTheWithdrawalFields) {
+  caseData->m_dwColumnMask |= CBridgeCaseData::kWithdrawal;
+  caseData->m_nFirstWithdrawalYear = 22;
+  caseData->m_nLastWithdrawalYear = 30;
+  manager->OnFileNew();
+  ASSERT_NE(Window(), nullptr);
+  const auto& record = static_cast<const CIncomeStreamRecord&>(*Window()->FormView()->GetConceptRecord());
+  EXPECT_EQ(record.m_nFirstYear, 22);
+  EXPECT_EQ(record.m_nLastYear, 30);
+  for (int id = 1212; id <= 1215; ++id) EXPECT_FALSE(Item(id)->isEnabled()) << id;
+  EXPECT_TRUE(Item(1216)->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, IncomeStreamWindowTest,
+    ::testing::Values(Form{kConceptRP_IG, false, "English", "After-tax withdrawal", "The amount must lie between $1 and $999,999.", "form-rp-ig.png"},
+                      Form{kConceptRP_IG, true, "French", "Retrait apr\xE8s imp\xF4t", "Le montant doit se situer entre 1 $ et 999 999 $.", "form-rp-ig-fr.png"},
+                      Form{kConceptRP_ST, false, "English", "After-tax withdrawal", "The amount must lie between $1 and $999,999.", "form-rp-st.png"},
+                      Form{kConceptRP_ST, true, "French", "Retrait apr\xE8s imp\xF4t", "Le montant doit se situer entre 1 $ et 999 999 $.", "form-rp-st-fr.png"}));
+
+}  // namespace
