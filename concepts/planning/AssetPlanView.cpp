@@ -23,6 +23,7 @@
 #include "platform/gdi/CDC.h"
 
 IMPLEMENT_DYNCREATE(TP_AP_View, CFormView)
+IMPLEMENT_DYNCREATE(WN_PE_View, CFormView)
 
 namespace {
 
@@ -359,12 +360,13 @@ CAssetPlanView::Solutions CAssetPlanView::ComputeSolutions() const {
   const CConceptRecord* r = GetConceptRecord();
   const AssetPlanFields* f = GetPlanFields();
   if (r == nullptr || f == nullptr) return s;
-  // The tax is read from a year the ledger holds: the solution age is kept after the
-  // client's age and within the case's years (and the columns' hundred).
+  // The tax is read from a year the ledger holds: the solution age is kept from the
+  // client's age to the end of the case's years (and the columns' hundred); at the client's
+  // own age the first year's tax is costed, undiscounted.
   const int Y = std::clamp<int>(g_pBridgeInfo != nullptr ? g_pBridgeInfo->m_nYears : 0, 1, CL_VALUES::kYears);
-  s.years = std::clamp(static_cast<int>(f->m_nSolutionAge) - static_cast<int>(r->m_nAge), 1, Y);
+  s.years = std::clamp(static_cast<int>(f->m_nSolutionAge) - static_cast<int>(r->m_nAge), 0, Y);
   s.solutionAge = r->m_nAge + s.years;
-  const int index = s.years - 1;
+  const int index = std::max(0, s.years - 1);
   s.tax = Value(0, m_kind == Kind::AssetPlan ? 5 : 4, index);
   s.extraCost = s.tax * f->m_dExtraCostRate;
   s.payment = LoanPayment(s.tax, f->m_dLoanRate, f->m_nLoanYears);
@@ -968,3 +970,17 @@ TP_AP_View::TP_AP_View()
     : CAssetPlanView(Kind::AssetPlan, kDialog, "IDD_TP_AP", "IDI_TP_AP", &TP_AP_View::Validation, kHelpIds) {}
 
 int TP_AP_View::Validation(HWND control, UINT id, void* value) { return ValidateControl(control, id, value); }
+
+// ---------------------------------------------------------------------------------------
+// WN_PE.
+
+const DWORD WN_PE_View::kHelpIds[] = {1200, 152144, 1201, 152145, 1202, 152146, 1203, 152147, 1204, 152148,
+                                      1205, 152149, 1206, 152150, 1207, 152151, 1208, 152152, 1209, 152153,
+                                      1210, 152154, 1211, 152155, 1212, 152353, 1213, 152354, 1214, 152355,
+                                      1215, 152356, 1216, 152357, 1217, 152358, 1218, 152359, 1219, 152360,
+                                      0,    0};
+
+WN_PE_View::WN_PE_View()
+    : CAssetPlanView(Kind::EstatePlan, kDialog, "IDD_WN_PE", "IDI_WN_PE", &WN_PE_View::Validation, kHelpIds) {}
+
+int WN_PE_View::Validation(HWND control, UINT id, void* value) { return ValidateControl(control, id, value); }

@@ -95,6 +95,9 @@ class CAssetPlanView : public CConceptView {
   // The minimum withdrawal of a registered plan of `value` whose owner is `age`.
   static double MinimumWithdrawal(double value, int age);
 
+  // The attained ages the ledgers print after their years (WN_PE adds the solution age).
+  std::vector<int> AgeRows() const;
+
   // The asset columns: registered plans, then non-registered assets, then the total.
   std::vector<CL_VALUES> m_assetColumns;
 
@@ -107,8 +110,6 @@ class CAssetPlanView : public CConceptView {
   void PrintAssetTables();
   void PrintHeadingBox(const std::vector<int>& captions, const std::vector<double>& x,
                        const std::vector<bool>& left);
-  // The attained ages the ledgers and asset tables print after their years.
-  std::vector<int> AgeRows() const;
 
   Kind m_kind;
 };
@@ -123,4 +124,16 @@ class TP_AP_View : public CAssetPlanView {
   TP_AP_View();
   static int Validation(HWND control, UINT id, void* value);
   TP_AP_Record* GetRecord() const { return static_cast<TP_AP_Record*>(GetConceptRecord()); }
+};
+
+class WN_PE_View : public CAssetPlanView {
+  DECLARE_DYNCREATE(WN_PE_View)
+
+ public:
+  static constexpr int kConceptIndex = 36;
+  static constexpr UINT kDialog = 242;
+  static const DWORD kHelpIds[];
+  WN_PE_View();
+  static int Validation(HWND control, UINT id, void* value);
+  WN_PE_Record* GetRecord() const { return static_cast<WN_PE_Record*>(GetConceptRecord()); }
 };

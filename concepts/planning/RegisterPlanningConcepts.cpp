@@ -57,4 +57,11 @@ void RegisterPlanningConcepts() {
   tpAp.ownFields = [planFields](CConceptRecord& record) { return planFields(static_cast<TP_AP_Record&>(record)); };
   RegisterConceptRecord(TP_AP_View::kConceptIndex, std::move(tpAp));
   RegisterConceptView(TP_AP_View::kConceptIndex, [] { return std::make_unique<TP_AP_View>(); });
+
+  ConceptRecordClass wnPe;
+  wnPe.create = [] { return std::make_unique<WN_PE_Record>(); };
+  wnPe.validation = &WN_PE_View::Validation;
+  wnPe.ownFields = [planFields](CConceptRecord& record) { return planFields(static_cast<WN_PE_Record&>(record)); };
+  RegisterConceptRecord(WN_PE_View::kConceptIndex, std::move(wnPe));
+  RegisterConceptView(WN_PE_View::kConceptIndex, [] { return std::make_unique<WN_PE_View>(); });
 }

@@ -363,6 +363,7 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {121, 12},  // PM_IR
       {104, 2},   // TP_CG: the exemption and its label
       {240, 16},  // TP_AP: eight fields and their labels
+      {242, 16},  // WN_PE: the same as TP_AP
   };
   for (UINT id : forms) {
     auto t = LoadDialogTemplate(english, id);

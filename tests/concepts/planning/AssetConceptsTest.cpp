@@ -71,7 +71,7 @@ class AssetTest : public ::testing::Test {
     view.reset();
     doc.reset();
     bridge.reset();
-    for (int index : {TP_CG_View::kConceptIndex, TP_AP_View::kConceptIndex}) {
+    for (int index : {TP_CG_View::kConceptIndex, TP_AP_View::kConceptIndex, WN_PE_View::kConceptIndex}) {
       UnregisterConceptView(index);
       UnregisterConceptRecord(index);
     }
@@ -480,7 +480,7 @@ TEST_F(AssetTest, ApTheSolutionsHoldAtAZeroLoanRateAndASolutionAgePastTheProject
       {65, 0.0, 65, 4000.0},                                      // the limit: tax / years
       {65, 0.07, 65, 40000.0 * 0.07 / (1.0 - std::pow(1.07, -10))},
       {100, 0.05, 80, 40000.0 * 0.05 / (1.0 - std::pow(1.05, -10))},  // kept within the case's 20 years
-      {30, 0.0, 61, 4000.0},                                      // before the client's age: the first year
+      {30, 0.0, 60, 4000.0},                                      // before the client's age: the first year
   };
   for (const Case& c : cases) {
     r->m_nSolutionAge = c.solutionAge;
@@ -537,6 +537,75 @@ TEST_F(AssetTest, ApTheDocumentKeepsBothTablesAndTheEightFields) {
   EXPECT_DOUBLE_EQ(back.m_NonRegisteredAssets.GetRow(0).m_mCost.GetValue(), 1000.0);
   ASSERT_EQ(back.m_RegisteredAssets.GetRowCount(), 1);
   EXPECT_DOUBLE_EQ(back.m_RegisteredAssets.GetRow(0).m_mStartValue.GetValue(), 2000.0);
+}
+
+// ---------------------------------------------------------------------------------------
+// WN_PE.
+
+TEST_F(AssetTest, PeTheLedgerShowsTheExemptionUsedAndPremiumsWithoutInterest) {
+  WN_PE_View& v = OpenPlan<WN_PE_View>("WN_PE");
+  WN_PE_Record* r = v.GetRecord();
+  r->m_mExemption = 100000.0;
+  AddRow(r->m_NonRegisteredAssets, {{0, "Land"}, {1, "1"}, {2, "80000"}, {3, "100000"}});     // a loss
+  AddRow(r->m_NonRegisteredAssets, {{0, "Cottage"}, {1, "1"}, {2, "150000"}, {3, "100000"}});  // a gain
+  AddRow(r->m_NonRegisteredAssets, {{0, "Shares"}, {2, "300000"}, {3, "100000"}});
+  r->m_dPremiumRate = 0.05;
+  ASSERT_TRUE(v.Calculate());
+  // The eligible rows together gain 30000, below the exemption: that is what is used.
+  EXPECT_DOUBLE_EQ(Result(0, 1, 0), 530000.0);
+  EXPECT_DOUBLE_EQ(Result(0, 2, 0), 30000.0);
+  EXPECT_DOUBLE_EQ(Result(0, 3, 0), 0.5 * 200000.0);
+  EXPECT_DOUBLE_EQ(Result(0, 4, 0), 40000.0);
+  EXPECT_DOUBLE_EQ(Result(0, 5, 0), 40000.0 * 100.0 / 530000.0);
+  EXPECT_DOUBLE_EQ(Result(1, 3, 2), 9000.0);
+  const CAssetPlanView::Solutions before = v.ComputeSolutions();
+  // The premium rate is kept and checked but moves nothing.
+  r->m_dPremiumRate = 0.10;
+  ASSERT_TRUE(v.Calculate());
+  EXPECT_DOUBLE_EQ(Result(1, 3, 2), 9000.0);
+  EXPECT_DOUBLE_EQ(v.ComputeSolutions().premiumCost, before.premiumCost);
+  // Only the eligible loss left: the exemption used is negative.
+  r->m_NonRegisteredAssets.SetRowCount(1);
+  ASSERT_TRUE(v.Calculate());
+  EXPECT_DOUBLE_EQ(Result(0, 2, 0), -20000.0);
+}
+
+TEST_F(AssetTest, PeTheSolutionAgeJoinsTheAgeRowsOnce) {
+  WN_PE_View& v = OpenPlan<WN_PE_View>("WN_PE");
+  WN_PE_Record* r = v.GetRecord();
+  AddRow(r->m_RegisteredAssets, {{0, "RRSP"}, {1, "100000"}, {5, "89"}});
+  struct Case {
+    short solutionAge;
+    std::vector<int> rows;
+  };
+  const Case cases[] = {
+      {70, {65, 70, 75, 85, 95, 100}},
+      {75, {65, 75, 85, 95, 100}},
+      {62, {62, 65, 75, 85, 95, 100}},
+  };
+  for (const Case& c : cases) {
+    r->m_nSolutionAge = c.solutionAge;
+    ASSERT_TRUE(v.Calculate());
+    EXPECT_EQ(v.AgeRows(), c.rows) << c.solutionAge;
+  }
+}
+
+TEST_F(AssetTest, PeAtTheClientsOwnAgeTheCostsAreNotDiscounted) {
+  WN_PE_View& v = OpenPlan<WN_PE_View>("WN_PE");
+  WN_PE_Record* r = v.GetRecord();
+  AddRow(r->m_RegisteredAssets, {{0, "RRSP"}, {1, "100000"}, {5, "89"}});
+  r->m_nLoanYears = 10;
+  r->m_nSolutionAge = 60;
+  ASSERT_TRUE(v.Calculate());
+  CAssetPlanView::Solutions s = v.ComputeSolutions();
+  EXPECT_EQ(s.years, 0);
+  EXPECT_EQ(s.solutionAge, 60);
+  EXPECT_DOUBLE_EQ(s.tax, 40000.0);
+  EXPECT_EQ(s.premiumYears, 0);
+  // The fourth solution: the first premium's present value over the case's ten payments.
+  double f = 0.0;
+  for (int i = 0; i < 10; ++i) f += 1.0 / std::pow(1.04, i);
+  EXPECT_DOUBLE_EQ(s.premiumCost, 3000.0 * f);
 }
 
 }  // namespace
