@@ -26,9 +26,12 @@
 #include "forms/records/TableFile.h"
 #include "platform/CArchive.h"
 #include "platform/CFile.h"
+#include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 #include "tests/app/casedata/CaseDataFixture.h"
+#include "tests/concepts/framework/ComposerTestSupport.h"
 #include "tests/forms/binders/BinderInstallation.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -606,6 +609,42 @@ TEST_F(AssetTest, PeAtTheClientsOwnAgeTheCostsAreNotDiscounted) {
   double f = 0.0;
   for (int i = 0; i < 10; ++i) f += 1.0 / std::pow(1.04, i);
   EXPECT_DOUBLE_EQ(s.premiumCost, 3000.0 * f);
+}
+
+// ---------------------------------------------------------------------------------------
+// The printed plans.
+
+// The pages an estate plan composes: its text, problem size, estate-tax ledger and
+// solutions, the cost table when asked for, and the asset tables four assets to a page.
+template <typename View, typename Record>
+int PrintedPages(CConceptDoc& doc, View& v, Record* r, int assets, bool costTable) {
+  r->m_dPremiumRate = 0.05;
+  r->m_nLoanYears = 10;
+  r->m_bPrintCostTable = costTable ? 1 : 0;
+  r->m_bPrintAssetTables = 1;
+  r->m_NonRegisteredAssets.RemoveRowsFrom(0);
+  for (int i = 0; i < assets; ++i) AddRow(r->m_NonRegisteredAssets, {{0, "Asset"}, {3, "1000"}});
+  EXPECT_TRUE(v.Calculate());
+  TempDir pages;
+  ScopedDriveMappings drive('W', pages.Path());
+  composer_test::TestHost printHost;
+  ScopedIllustrationHost installedPrintHost(&printHost);
+  doc.m_bRepaginate = TRUE;
+  EXPECT_TRUE(v.OnPreparePrinting());
+  return v.m_nPageCount;
+}
+
+TEST_F(AssetTest, ThePlansPrintTheirAssetTablesFourToAPageAndTheCostTableWhenAsked) {
+  {
+    TP_AP_View& v = OpenPlan<TP_AP_View>("TP_AP");
+    EXPECT_EQ(PrintedPages(*doc, v, v.GetRecord(), 5, false), 4 + 2);
+    EXPECT_EQ(PrintedPages(*doc, v, v.GetRecord(), 4, true), 5 + 1);
+  }
+  {
+    WN_PE_View& v = OpenPlan<WN_PE_View>("WN_PE");
+    EXPECT_EQ(PrintedPages(*doc, v, v.GetRecord(), 5, true), 5 + 2);
+  }
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 }  // namespace
