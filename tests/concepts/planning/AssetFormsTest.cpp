@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -27,6 +28,8 @@
 #include "app/ui/CMainFrame.h"
 #include "concepts/framework/ConceptViewHost.h"
 #include "concepts/framework/ConceptViews.h"
+#include "concepts/framework/ui/CConceptTabPage.h"
+#include "concepts/framework/ui/CTableGridView.h"
 #include "concepts/planning/AssetPlanView.h"
 #include "concepts/planning/TP_CG_View.h"
 #include "concepts/planning/RegisterPlanningConcepts.h"
@@ -179,6 +182,29 @@ class AssetFormsTest : public ::testing::TestWithParam<bool> {
   }
   // The estate plans' form: the defaults a new plan starts from, the disabled fields, a
   // typed exemption clamped, then both asset tables and the chart shown in their tabs.
+  // The grid of table tab n, its cell (row, column) clicked and the text typed into it.
+  void TypeCell(int n, int row, int column, const char* text) {
+    CChildFrame* w = Window();
+    CConceptTabPage* page = nullptr;
+    for (const CChildFrame::Tab& tab : w->Tabs())
+      if (!tab.chart && tab.index == n) page = tab.page;
+    ASSERT_NE(page, nullptr);
+    auto* grid = page->findChild<CTableGridView*>();
+    ASSERT_NE(grid, nullptr);
+    grid->scrollTo(grid->model()->index(row, column));
+    QApplication::processEvents();
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QApplication::processEvents();
+    for (const char* p = text; *p != '\0'; ++p) {
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      QTest::keyClick(QApplication::focusWidget(), *p);
+      QApplication::processEvents();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    grid->scrollTo(grid->model()->index(0, 0));
+  }
   void CheckPlan(const Concept& c, const char* picture) {
     OpenNew(c);
     ASSERT_NE(Window(), nullptr);
@@ -205,25 +231,29 @@ class AssetFormsTest : public ::testing::TestWithParam<bool> {
     // Two table tabs, non-registered first; an empty plan opens the first when printed.
     CChildFrame* w = Window();
     ASSERT_EQ(w->TableCount(), 2);
-    ASSERT_TRUE(w->ActivateTab(w->TableTab(0)));
-    QApplication::processEvents();
     CL_TABLE* nonRegistered = view->GetConceptRecord()->GetTable(0);
     CL_TABLE* registered = view->GetConceptRecord()->GetTable(1);
-    const char* cells[][3] = {{"Cottage", "150000", "450000"}, {"Shares", "200000", "320000"}};
     const bool plan = c.index == kAp.index;
-    for (auto& row : cells) {
-      const int r = nonRegistered->GetRowCount();
-      ASSERT_TRUE(nonRegistered->AddRow());
-      nonRegistered->SetCellText(r, 0, row[0], nullptr);
-      nonRegistered->SetCellText(r, plan ? 3 : 3, row[1], nullptr);  // the cost
-      nonRegistered->SetCellText(r, plan ? 4 : 2, row[2], nullptr);  // the market value
-      nonRegistered->SetCellText(r, plan ? 6 : 4, "5", nullptr);
+    // Typed in the grids as the user types them: each value into the entry row's cells.
+    ASSERT_TRUE(w->ActivateTab(w->TableTab(0)));
+    TypeCell(0, 0, 0, "Cottage");
+    if (plan) TypeCell(0, 0, 2, "2008");       // the purchase year
+    TypeCell(0, 0, 3, "150000");               // the cost
+    TypeCell(0, 0, plan ? 4 : 2, "450000");    // the market value
+    TypeCell(0, 0, plan ? 6 : 4, "5");
+    EXPECT_EQ(nonRegistered->GetRowCount(), 1);
+    if (plan) {
+      // The historical rate and the taxable gain follow the typed year, cost and value.
+      const auto* t = static_cast<TP_AP_NonRegisteredAssetTableRecord*>(nonRegistered);
+      EXPECT_EQ(t->GetRow(0).m_nPurchaseYear, 2008);
+      EXPECT_GT(t->GetRow(0).m_dHistoricalRate, 0.0);
+      EXPECT_DOUBLE_EQ(t->GetRow(0).m_mTaxableGain.GetValue(), 0.5 * 300000.0);
     }
-    ASSERT_TRUE(registered->AddRow());
-    registered->SetCellText(0, 0, "RRSP", nullptr);
-    registered->SetCellText(0, 1, "250000", nullptr);
-    registered->SetCellText(0, 2, "5", nullptr);
-    ASSERT_TRUE(w->ActivateTab(CChildFrame::kFormTab));
+    ASSERT_TRUE(w->ActivateTab(w->TableTab(1)));
+    TypeCell(1, 0, 0, "RRSP");
+    TypeCell(1, 0, 1, "250000");
+    TypeCell(1, 0, 2, "5");
+    EXPECT_EQ(registered->GetRowCount(), 1);
     ASSERT_TRUE(w->ActivateTab(w->TableTab(0)));
     Save((std::string(picture) + "-non-registered").c_str(), w);
     ASSERT_TRUE(w->ActivateTab(w->TableTab(1)));
@@ -264,12 +294,12 @@ TEST_P(AssetFormsTest, CgShowsItsExemptionAndItsAssetTable) {
   CChildFrame* w = Window();
   ASSERT_EQ(w->TableCount(), 1);
   CL_TABLE* assets = w->FormView()->GetConceptRecord()->GetTable(0);
-  ASSERT_TRUE(assets->AddRow());
-  assets->SetCellText(0, 0, "Cottage", nullptr);
-  assets->SetCellText(0, 2, "150000", nullptr);
-  assets->SetCellText(0, 3, "450000", nullptr);
-  assets->SetCellText(0, 4, "4", nullptr);
   ASSERT_TRUE(w->ActivateTab(w->TableTab(0)));
+  TypeCell(0, 0, 0, "Cottage");
+  TypeCell(0, 0, 2, "150000");
+  TypeCell(0, 0, 3, "450000");
+  TypeCell(0, 0, 4, "4");
+  EXPECT_EQ(assets->GetRowCount(), 1);
   Save("tp-cg-table", w);
   EXPECT_TRUE(boxes.boxes.empty());
 }
