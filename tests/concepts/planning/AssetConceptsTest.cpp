@@ -2,7 +2,9 @@
 // concept's checks and calculation against the figures of its own examples.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -27,6 +29,8 @@
 #include "platform/CArchive.h"
 #include "platform/CFile.h"
 #include "platform/DosPath.h"
+#include "platform/gdi/CWmfPicture.h"
+#include "platform/gdi/CWmfPlayer.h"
 #include "platform/MessageBox.h"
 #include "tests/app/casedata/CaseDataFixture.h"
 #include "tests/concepts/framework/ComposerTestSupport.h"
@@ -616,8 +620,21 @@ TEST_F(AssetTest, PeAtTheClientsOwnAgeTheCostsAreNotDiscounted) {
 
 // The pages an estate plan composes: its text, problem size, estate-tax ledger and
 // solutions, the cost table when asked for, and the asset tables four assets to a page.
+// The texts of page n of the last composition on drive W:.
+std::vector<std::string> PageTexts(const std::string& folder, int n) {
+  std::vector<std::string> texts;
+  CWmfPicture picture;
+  if (!picture.LoadFile((std::filesystem::path(folder) / ("PAGE_" + std::to_string(n) + ".WMF")).c_str())) return texts;
+  composer_test::PageLog log;
+  composer_test::LoggingDC dc(log);
+  CWmfPlayer::Play(picture, dc, CWmfPlayer::Mode::Page);
+  for (const auto& t : log.texts) texts.push_back(t.text);
+  return texts;
+}
+
 template <typename View, typename Record>
-int PrintedPages(CConceptDoc& doc, View& v, Record* r, int assets, bool costTable) {
+int PrintedPages(CConceptDoc& doc, View& v, Record* r, int assets, bool costTable,
+                 std::vector<std::string>* ledgerPage = nullptr) {
   r->m_dPremiumRate = 0.05;
   r->m_nLoanYears = 10;
   r->m_bPrintCostTable = costTable ? 1 : 0;
@@ -631,6 +648,7 @@ int PrintedPages(CConceptDoc& doc, View& v, Record* r, int assets, bool costTabl
   ScopedIllustrationHost installedPrintHost(&printHost);
   doc.m_bRepaginate = TRUE;
   EXPECT_TRUE(v.OnPreparePrinting());
+  if (ledgerPage != nullptr) *ledgerPage = PageTexts(pages.Path(), 3);
   return v.m_nPageCount;
 }
 
@@ -645,6 +663,20 @@ TEST_F(AssetTest, ThePlansPrintTheirAssetTablesFourToAPageAndTheCostTableWhenAsk
     EXPECT_EQ(PrintedPages(*doc, v, v.GetRecord(), 5, true), 5 + 2);
   }
   EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(AssetTest, AClientAged82PrintsEighteenLedgerYearsAndTheAgesLeft) {
+  caseData->m_nAge = 82;
+  caseData->m_nYears = 18;
+  TP_AP_View& v = OpenPlan<TP_AP_View>("TP_AP");
+  std::vector<std::string> texts;
+  PrintedPages(*doc, v, v.GetRecord(), 1, false, &texts);
+  auto has = [&texts](const char* t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+  ASSERT_FALSE(texts.empty());
+  EXPECT_TRUE(has("18"));
+  EXPECT_FALSE(has("19"));
+  for (const char* age : {"85", "95", "100"}) EXPECT_TRUE(has(age)) << age;
+  for (const char* age : {"65", "75"}) EXPECT_FALSE(has(age)) << age;
 }
 
 }  // namespace
