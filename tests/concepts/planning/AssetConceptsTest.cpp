@@ -22,6 +22,7 @@
 #include "concepts/planning/AssetRecords.h"
 #include "concepts/planning/RegisterPlanningConcepts.h"
 #include "concepts/planning/TP_CG_View.h"
+#include "forms/output/CDocTextFile.h"
 #include "forms/output/UI_OUTPUTDEF.h"
 #include "forms/records/CGXStyle.h"
 #include "forms/records/CRecordFormatException.h"
@@ -634,7 +635,7 @@ std::vector<std::string> PageTexts(const std::string& folder, int n) {
 
 template <typename View, typename Record>
 int PrintedPages(CConceptDoc& doc, View& v, Record* r, int assets, bool costTable,
-                 std::vector<std::string>* ledgerPage = nullptr) {
+                 std::vector<std::string>* pageTexts = nullptr, int page = 3) {
   r->m_dPremiumRate = 0.05;
   r->m_nLoanYears = 10;
   r->m_bPrintCostTable = costTable ? 1 : 0;
@@ -648,7 +649,7 @@ int PrintedPages(CConceptDoc& doc, View& v, Record* r, int assets, bool costTabl
   ScopedIllustrationHost installedPrintHost(&printHost);
   doc.m_bRepaginate = TRUE;
   EXPECT_TRUE(v.OnPreparePrinting());
-  if (ledgerPage != nullptr) *ledgerPage = PageTexts(pages.Path(), 3);
+  if (pageTexts != nullptr) *pageTexts = PageTexts(pages.Path(), page);
   return v.m_nPageCount;
 }
 
@@ -677,6 +678,34 @@ TEST_F(AssetTest, AClientAged82PrintsEighteenLedgerYearsAndTheAgesLeft) {
   EXPECT_FALSE(has("19"));
   for (const char* age : {"85", "95", "100"}) EXPECT_TRUE(has(age)) << age;
   for (const char* age : {"65", "75"}) EXPECT_FALSE(has(age)) << age;
+}
+
+TEST_F(AssetTest, ThePlansPrintTheirOwnParagraphsAndSolutions) {
+  CDocTextFile paragraphs("FREEFORM", CDocTextFile::kReportLanguage);
+  g_pDocTextFile = &paragraphs;
+  struct Case {
+    int page;
+    const char* text;
+  };
+  {
+    TP_AP_View& v = OpenPlan<TP_AP_View>("TP_AP");
+    for (const Case& c : {Case{1, "About this estate asset plan"}, Case{2, "The size of the problem"},
+                          Case{4, "Possible solutions"}, Case{4, "4. Insure the tax"}}) {
+      std::vector<std::string> texts;
+      PrintedPages(*doc, v, v.GetRecord(), 1, false, &texts, c.page);
+      EXPECT_NE(std::find(texts.begin(), texts.end(), c.text), texts.end()) << c.page << ": " << c.text;
+    }
+  }
+  {
+    WN_PE_View& v = OpenPlan<WN_PE_View>("WN_PE");
+    for (const Case& c : {Case{1, "About this estate planning analysis"}, Case{4, "3. Borrow to pay the tax"},
+                          Case{4, "Cost in today's dollars (at 4% a year)"}}) {
+      std::vector<std::string> texts;
+      PrintedPages(*doc, v, v.GetRecord(), 1, false, &texts, c.page);
+      EXPECT_NE(std::find(texts.begin(), texts.end(), c.text), texts.end()) << c.page << ": " << c.text;
+    }
+  }
+  g_pDocTextFile = nullptr;
 }
 
 }  // namespace
