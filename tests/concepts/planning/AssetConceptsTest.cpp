@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +31,7 @@
 #include "forms/records/TableFile.h"
 #include "platform/CArchive.h"
 #include "platform/CFile.h"
+#include "forms/stores/AppDirectories.h"
 #include "platform/DosPath.h"
 #include "platform/gdi/CWmfPicture.h"
 #include "platform/gdi/CWmfPlayer.h"
@@ -101,7 +104,7 @@ class AssetTest : public ::testing::Test {
   }
   // A new document of an estate asset plan, its view bound as the program binds it.
   template <typename View>
-  View& OpenPlan(const char* code) {
+  View& OpenPlan(const char* code, const char* path = nullptr) {
     view.reset();
     doc.reset();
     const std::string viewName = std::string(code) + "_View";
@@ -111,7 +114,8 @@ class AssetTest : public ::testing::Test {
                                                  View::kConceptIndex, &row, Name);
     doc = std::make_unique<CConceptDoc>();
     doc->SetDocTemplate(tmpl.get());
-    EXPECT_TRUE(doc->OnNewDocument());
+    if (path != nullptr) EXPECT_TRUE(doc->OnOpenDocument(path)) << (boxes.boxes.empty() ? "" : boxes.boxes.back().text);
+    else EXPECT_TRUE(doc->OnNewDocument());
     view = CreateConceptView(*doc, View::kDialog);
     view->OnInitialUpdate();
     return *dynamic_cast<View*>(view.get());
@@ -706,6 +710,43 @@ TEST_F(AssetTest, ThePlansPrintTheirOwnParagraphsAndSolutions) {
     }
   }
   g_pDocTextFile = nullptr;
+}
+
+TEST_F(AssetTest, TheSampleDocumentsCarryTheirTypedTablesAndPassEveryCheck) {
+  // A saved document's case reads the installed NCPI table from the program folder.
+  TempDir program;
+  std::ifstream ncpiTable(std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/data/NCPI.FIL", std::ios::binary);
+  program.Write("NCPI.FIL", std::string(std::istreambuf_iterator<char>(ncpiTable), {}));
+  AppDirectories::SetProgram(DosOf(program).c_str());
+  const std::string data = std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/data/";
+  {
+    TP_AP_View& v = OpenPlan<TP_AP_View>("TP_AP", (data + "SAMPLE.TAP").c_str());
+    TP_AP_Record* r = v.GetRecord();
+    ASSERT_EQ(r->m_NonRegisteredAssets.GetRowCount(), 2);
+    ASSERT_EQ(r->m_RegisteredAssets.GetRowCount(), 2);
+    // The cells the table computes were computed as the rows were typed, on the sample's
+    // own 45-year-old: the plan's income is its minimum at 65, the gain its included part.
+    const TP_AP_RegisteredAsset& rrsp = r->m_RegisteredAssets.GetRow(0);
+    EXPECT_DOUBLE_EQ(rrsp.m_mIncome.GetValue(), rrsp.GetMaturityValue(45) / (90 - 65));
+    EXPECT_DOUBLE_EQ(rrsp.m_mStartValue.GetValue(), 250000.0);
+    EXPECT_DOUBLE_EQ(r->m_NonRegisteredAssets.GetRow(0).m_mTaxableGain.GetValue(), 0.5 * 300000.0);
+    EXPECT_TRUE(v.ValidateAll(TRUE));
+    EXPECT_TRUE(v.Calculate());
+    EXPECT_EQ(v.ComputeSolutions().solutionAge, 75);
+  }
+  {
+    WN_PE_View& v = OpenPlan<WN_PE_View>("WN_PE", (data + "SAMPLE.WPE").c_str());
+    EXPECT_DOUBLE_EQ(v.GetRecord()->m_NonRegisteredAssets.GetRow(1).m_mGain.GetValue(), 120000.0);
+    EXPECT_TRUE(v.ValidateAll(TRUE));
+    EXPECT_TRUE(v.Calculate());
+  }
+  {
+    TP_CG_View& v = OpenPlan<TP_CG_View>("TP_CG", (data + "SAMPLE.TCG").c_str());
+    EXPECT_EQ(v.GetRecord()->m_Assets.GetRowCount(), 3);
+    EXPECT_TRUE(v.ValidateAll(TRUE));
+    EXPECT_TRUE(v.Calculate());
+  }
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 }  // namespace
