@@ -11,6 +11,13 @@
 //     withdrawal amount: 20000
 //     m_nOutputLanguage: 0
 //   remarks: "{\rtf1 ...}"      # the agent's remarks (optional)
+//   tables:                     # input tables by the record's names (optional)
+//     m_Assets:                 # a list of rows, each its cells by column name
+//       - {m_szName: Cottage, m_mCost: 100000, m_dProjectedRate: 0.05}
+//
+// A table's rows are typed as the grid takes them: the entry row shown, then each cell in the
+// order written (a rate as a fraction, typed in percent), so the table computes its own
+// cells; a calculated column cannot be given.
 //
 // The record starts from the case as File-New fills the common fields. A field the record
 // does not have, or a value its type cannot hold, is refused with a message naming it. The
@@ -31,6 +38,8 @@
 #include "app/core/ConceptRecords.h"
 #include "concepts/RegisterConcepts.h"
 #include "forms/records/CConceptRecord.h"
+#include "forms/records/CGXStyle.h"
+#include "forms/records/CL_TABLE.h"
 #include "forms/stores/AppDirectories.h"
 #include "platform/CArchive.h"
 #include "platform/CFile.h"
@@ -95,6 +104,73 @@ bool SetField(const RecordField& field, const YAML::Node& value) {
   return false;
 }
 
+// Fills input table `table` from its YAML rows; the reason in `error` when it cannot.
+bool SetTableRows(const RecordTable& table, const YAML::Node& rows, std::string& error) {
+  const std::string& name = table.name;
+  if (!rows.IsSequence()) {
+    error = "the table \"" + name + "\" takes a list of rows";
+    return false;
+  }
+  CL_TABLE& t = *table.table;
+  if (static_cast<int>(rows.size()) > t.GetMaxRows()) {
+    error = "the table \"" + name + "\" takes at most " + std::to_string(t.GetMaxRows()) + " rows";
+    return false;
+  }
+  t.RemoveRowsFrom(0);
+  for (const YAML::Node& row : rows) {
+    if (!row.IsMap()) {
+      error = "a row of the table \"" + name + "\" is no map (one entry per column)";
+      return false;
+    }
+    const int r = t.GetRowCount();
+    for (int c = 0; c < static_cast<int>(table.columns.size()); ++c) {
+      CGXStyle shown;
+      t.GetCellValue(r, c, shown);
+    }
+    if (!t.CanAddRow() || !t.AddRow()) {
+      error = "the table \"" + name + "\" takes no further row";
+      return false;
+    }
+    for (const auto& cell : row) {
+      const std::string column = cell.first.as<std::string>();
+      int index = -1;
+      for (int c = 0; c < static_cast<int>(table.columns.size()); ++c)
+        if (table.columns[static_cast<std::size_t>(c)].name == column) index = c;
+      if (index < 0) {
+        error = "the table \"" + name + "\" has no column \"" + column + "\"";
+        return false;
+      }
+      const RecordTableColumn& kind = table.columns[static_cast<std::size_t>(index)];
+      if (kind.calculated) {
+        error = "the column \"" + column + "\" of the table \"" + name + "\" is calculated";
+        return false;
+      }
+      std::string text;
+      bool fits = true;
+      try {
+        if (kind.kind == RecordTableColumn::Kind::Text) {
+          text = Utf8ToCp1252(cell.second.as<std::string>());
+        } else {
+          const double d = cell.second.as<double>();
+          fits = std::isfinite(d) && (kind.kind != RecordTableColumn::Kind::Whole || d == std::floor(d));
+          char number[64];
+          if (kind.kind == RecordTableColumn::Kind::Whole) std::snprintf(number, sizeof number, "%.0f", d);
+          else std::snprintf(number, sizeof number, "%.17g", kind.kind == RecordTableColumn::Kind::Percent ? d * 100.0 : d);
+          text = number;
+        }
+      } catch (const YAML::Exception&) {
+        fits = false;
+      }
+      if (!fits) {
+        error = "the value of the column \"" + column + "\" of the table \"" + name + "\" does not fit it";
+        return false;
+      }
+      t.SetCellText(r, index, CString(text.c_str()), nullptr);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,6 +219,19 @@ int main(int argc, char** argv) {
     if (field == nullptr) return Fail(argv[2] + std::string(": the record has no field \"") + name + "\"");
     if (!SetField(*field, entry.second))
       return Fail(argv[2] + std::string(": the value of \"") + name + "\" does not fit the field");
+  }
+  // The tables' own cells read the case (a registered plan's owner's age), as in the grid.
+  g_pBridgeInfo = caseData.get();
+  RecordTableList tables;
+  record->DescribeTables(tables);
+  for (const auto& entry : source["tables"]) {
+    const std::string name = entry.first.as<std::string>();
+    const RecordTable* table = nullptr;
+    for (const RecordTable& t : tables)
+      if (t.name == name) table = &t;
+    if (table == nullptr) return Fail(argv[2] + std::string(": the record has no table \"") + name + "\"");
+    std::string error;
+    if (!SetTableRows(*table, entry.second, error)) return Fail(argv[2] + std::string(": ") + error);
   }
   const std::string remarks = source["remarks"] ? source["remarks"].as<std::string>() : std::string();
 

@@ -4,6 +4,7 @@
 
 #include "app/core/ConceptRecords.h"
 #include "concepts/framework/ConceptViews.h"
+#include "concepts/planning/AssetPlanView.h"
 #include "concepts/planning/AssetRecords.h"
 #include "concepts/planning/PM_IR_View.h"
 #include "concepts/planning/PM_RM_View.h"
@@ -44,4 +45,23 @@ void RegisterPlanningConcepts() {
   };
   RegisterConceptRecord(TP_CG_View::kConceptIndex, std::move(tpCg));
   RegisterConceptView(TP_CG_View::kConceptIndex, [] { return std::make_unique<TP_CG_View>(); });
+
+  // The estate asset plans: their eight own fields in form-layout order (binders 12 to 19).
+  auto planFields = [](AssetPlanFields& f) -> std::vector<UI_VALUEREF> {
+    return {&f.m_mExemption,    &f.m_bPrintCostTable, &f.m_dLoanRate, &f.m_dExtraCostRate,
+            &f.m_nSolutionAge,  &f.m_bPrintAssetTables, &f.m_nLoanYears, &f.m_dPremiumRate};
+  };
+  ConceptRecordClass tpAp;
+  tpAp.create = [] { return std::make_unique<TP_AP_Record>(); };
+  tpAp.validation = &TP_AP_View::Validation;
+  tpAp.ownFields = [planFields](CConceptRecord& record) { return planFields(static_cast<TP_AP_Record&>(record)); };
+  RegisterConceptRecord(TP_AP_View::kConceptIndex, std::move(tpAp));
+  RegisterConceptView(TP_AP_View::kConceptIndex, [] { return std::make_unique<TP_AP_View>(); });
+
+  ConceptRecordClass wnPe;
+  wnPe.create = [] { return std::make_unique<WN_PE_Record>(); };
+  wnPe.validation = &WN_PE_View::Validation;
+  wnPe.ownFields = [planFields](CConceptRecord& record) { return planFields(static_cast<WN_PE_Record&>(record)); };
+  RegisterConceptRecord(WN_PE_View::kConceptIndex, std::move(wnPe));
+  RegisterConceptView(WN_PE_View::kConceptIndex, [] { return std::make_unique<WN_PE_View>(); });
 }

@@ -379,6 +379,8 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {107, 18},  // RP_ST
       {106, 24},  // RP_IR
       {128, 26},  // RP_CR
+      {240, 16},  // TP_AP: eight fields and their labels
+      {242, 16},  // WN_PE: the same as TP_AP
   };
   for (UINT id : forms) {
     auto t = LoadDialogTemplate(english, id);
