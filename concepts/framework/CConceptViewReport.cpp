@@ -3,6 +3,7 @@
 // tables with their condensing rule, the agent's remarks, and the playback of the page
 // metafiles with the logo. Concept views override single slots and keep this order.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -604,7 +605,8 @@ int CConceptView::PrintLedgerCells(int table) {
     const CLayoutCell* cell = block->GetColumn(k);
     const CL_VALUES* column = group->GetColumn(k);
     std::string text;
-    if (column != nullptr && y <= column->GetLastIndex()) {
+    // A year for which a concept has no figure (a percentage of 0) holds NaN: the cell stays empty.
+    if (column != nullptr && y <= column->GetLastIndex() && std::isfinite(column->GetAt(y))) {
       const double value = column->GetAt(y);
       const bool two = cell->HasFlag(CLayoutCell::kTwoDecimals) != FALSE;
       // The column already holds percentages.

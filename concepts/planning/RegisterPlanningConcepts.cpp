@@ -5,6 +5,8 @@
 #include "app/core/ConceptRecords.h"
 #include "concepts/framework/ConceptViews.h"
 #include "concepts/planning/AssetRecords.h"
+#include "concepts/planning/InvestmentMixRecords.h"
+#include "concepts/planning/PM_AM_View.h"
 #include "concepts/planning/PM_IR_View.h"
 #include "concepts/planning/PM_RM_View.h"
 #include "concepts/planning/RrifRecords.h"
@@ -44,4 +46,15 @@ void RegisterPlanningConcepts() {
   };
   RegisterConceptRecord(TP_CG_View::kConceptIndex, std::move(tpCg));
   RegisterConceptView(TP_CG_View::kConceptIndex, [] { return std::make_unique<TP_CG_View>(); });
+
+  ConceptRecordClass pmAm;
+  pmAm.create = [] { return std::make_unique<PM_AM_Record>(); };
+  pmAm.validation = &PM_AM_View::Validation;
+  pmAm.ownFields = [](CConceptRecord& record) -> std::vector<UI_VALUEREF> {
+    InvestmentMix& m = static_cast<PM_AM_Record&>(record).m_mix;
+    return {&m.m_dRateAdjustment, &m.m_dInterestWeight, &m.m_dDividendWeight, &m.m_dCapitalGainsWeight,
+            &m.m_dDeferredGainsWeight};
+  };
+  RegisterConceptRecord(PM_AM_View::kConceptIndex, std::move(pmAm));
+  RegisterConceptView(PM_AM_View::kConceptIndex, [] { return std::make_unique<PM_AM_View>(); });
 }

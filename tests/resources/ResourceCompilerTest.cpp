@@ -362,6 +362,7 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {120, 21},  // PM_RM, with its button
       {121, 12},  // PM_IR
       {104, 2},   // TP_CG: the exemption and its label
+      {119, 10},  // PM_AM: the investment mix
   };
   for (UINT id : forms) {
     auto t = LoadDialogTemplate(english, id);

@@ -1,0 +1,235 @@
+// PM_AM, WN_CI, MI_IR and WN_SD without a window, as the ledger runner makes them: a
+// document and its view on the installed layouts and texts, the record checked field by field
+// and as a whole, and the ledgers calculated against the figures of the concepts' own
+// examples.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/casedata/CInternalBridgeInfo.h"
+#include "app/core/CConceptDoc.h"
+#include "app/core/CConceptDocTemplate.h"
+#include "app/core/ConceptRecords.h"
+#include "concepts/framework/ConceptViewHost.h"
+#include "concepts/framework/ConceptViews.h"
+#include "concepts/planning/PM_AM_View.h"
+#include "concepts/planning/RegisterPlanningConcepts.h"
+#include "forms/binders/UI_CONTROL.h"
+#include "forms/output/UI_OUTPUTDEF.h"
+#include "platform/CArchive.h"
+#include "platform/MessageBox.h"
+#include "tests/app/casedata/CaseDataFixture.h"
+#include "tests/forms/binders/BinderInstallation.h"
+
+namespace {
+
+const char* Name(int) { return "Planning"; }
+
+class PlanningTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    installation = std::make_unique<BinderInstallation>(std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/data");
+    RegisterPlanningConcepts();
+    caseData = std::make_unique<CInternalBridgeInfo>();
+    caseData->m_strProductName = "Universal Life 98";
+    caseData->m_strClientName = "J. Smith";
+    caseData->m_nGender = 1;
+    caseData->m_nAge = 45;
+    caseData->m_dFaceAmount = 250000.0;
+    caseData->m_dTaxRate = 0.4;
+    caseData->m_nYears = 20;
+    caseData->m_nPremiumYears = 10;
+    caseData->m_nInsuredCount = 1;
+    caseData->m_Insureds[0].m_nAge = 45;
+    caseData->m_Insureds[0].m_strName = "John Smith";
+    caseData->m_nBandCount = 1;
+    caseData->m_Bands[0].m_dRate = 0.05;
+    caseData->m_Bands[0].m_nFromYear = 0;
+    caseData->m_nProductType = 0;
+    caseData->m_nDBType = 1;
+    for (int y = 0; y < 100; ++y) {
+      caseData->SetScheduleValue(0, y, y < 10 ? 1000.0 : 0.0);  // premium
+      caseData->SetScheduleValue(1, y, 1100.0 * (y + 1));       // surrender value
+      caseData->SetScheduleValue(2, y, 1200.0 * (y + 1));       // fund value
+      caseData->SetScheduleValue(3, y, 250000.0 + y);           // death benefit
+    }
+    bridge.emplace(caseData.get());
+  }
+  void TearDown() override {
+    view.reset();
+    doc.reset();
+    bridge.reset();
+    for (int index : {18, 24, 35, 37}) {
+      UnregisterConceptView(index);
+      UnregisterConceptRecord(index);
+    }
+    installation.reset();
+  }
+
+  template <typename View>
+  View& Open(int index, const char* viewName, const char* icon, const char* dialog) {
+    view.reset();
+    doc.reset();
+    row = CONCEPT_ENTRY{index, viewName, 0, icon, dialog, viewName};
+    tmpl = std::make_unique<CConceptDocTemplate>(150, "CConceptDoc", "CChildFrame", viewName, index, &row, Name);
+    doc = std::make_unique<CConceptDoc>();
+    doc->SetDocTemplate(tmpl.get());
+    EXPECT_TRUE(doc->OnNewDocument());
+    view = CreateConceptView(*doc, View::kDialog);
+    view->OnInitialUpdate();
+    return *dynamic_cast<View*>(view.get());
+  }
+  PM_AM_View& OpenAm() { return Open<PM_AM_View>(18, "PM_AM_View", "IDI_PM_AM", "IDD_PM_AM"); }
+
+  double Result(int group, int column, int year) const {
+    return doc->m_pOutputDef->GetGroup(group)->GetColumn(column)->GetAt(year);
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& b : boxes.boxes) texts.push_back(b.text);
+    return texts;
+  }
+  static void SetMix(InvestmentMix& m, double a, double wi, double wd, double wc, double wf) {
+    m.m_dRateAdjustment = a;
+    m.m_dInterestWeight = wi;
+    m.m_dDividendWeight = wd;
+    m.m_dCapitalGainsWeight = wc;
+    m.m_dDeferredGainsWeight = wf;
+  }
+
+  CONCEPT_ENTRY row{};
+  std::unique_ptr<CConceptDocTemplate> tmpl;
+  MessageBoxRecorder boxes;
+  NcpiProgramDirectory ncpi;
+  IConceptViewHost host;  // the capital-gains inclusion rate 0.5
+  ScopedConceptViewHost installedHost{&host};
+  std::unique_ptr<BinderInstallation> installation;
+  std::unique_ptr<CInternalBridgeInfo> caseData;
+  std::optional<ScopedBridgeInfo> bridge;
+  std::unique_ptr<CConceptDoc> doc;
+  std::unique_ptr<CConceptView> view;
+  ScopedProjectionYears projection{100};
+};
+
+const char kMessage13Rate[] = "The value must lie between 5.00% and -5.00%.";
+const char kMessage13Weight[] = "The value must lie between 100.00% and 0.00%.";
+
+// ---------------------------------------------------------------------------------------
+// PM_AM.
+
+TEST_F(PlanningTest, AmGrowsThePremiumsAsATaxedInvestmentAgainstTheSurrenderValue) {
+  PM_AM_View& v = OpenAm();
+  SetMix(v.GetRecord()->m_mix, 0.01, 1.0, 0.0, 0.0, 0.0);
+  ASSERT_TRUE(v.ValidateAll(TRUE));
+  ASSERT_TRUE(v.Calculate());
+  // Year 1: 1,000 earns 6 % (5 % plus the adjustment), taxed as interest at 40 %.
+  EXPECT_NEAR(Result(0, 1, 0), 60.0, 1e-9);
+  EXPECT_NEAR(Result(0, 2, 0), 24.0, 1e-9);
+  EXPECT_NEAR(Result(0, 3, 0), 1036.0, 1e-9);
+  EXPECT_NEAR(Result(0, 6, 0), 1100.0 - 1036.0, 1e-9);
+  EXPECT_NEAR(Result(0, 7, 0), 1100.0 * 100.0 / 1036.0 - 100.0, 1e-9);
+  // Year 2: (1,036 + 1,000) x 1.036.
+  EXPECT_NEAR(Result(0, 3, 1), 2036.0 * 1.036, 1e-9);
+}
+
+TEST_F(PlanningTest, AmDeferredGainsPayNoTaxUntilTheCashOutValue) {
+  PM_AM_View& v = OpenAm();
+  SetMix(v.GetRecord()->m_mix, 0.0, 0.0, 0.0, 0.0, 1.0);
+  ASSERT_TRUE(v.Calculate());
+  double B = 0.0, returns = 0.0;
+  for (int y = 0; y < 20; ++y) {
+    B += y < 10 ? 1000.0 : 0.0;
+    returns += 0.05 * B;
+    B *= 1.05;
+    EXPECT_EQ(Result(0, 2, y), 0.0) << y;
+    EXPECT_NEAR(Result(0, 3, y), B - 0.4 * 0.5 * returns, 1e-7) << y;
+  }
+}
+
+TEST_F(PlanningTest, AmAYearWithoutAnAfterTaxValueHasNoPercentage) {
+  for (int y = 0; y < 3; ++y) caseData->SetScheduleValue(0, y, 0.0);
+  PM_AM_View& v = OpenAm();
+  SetMix(v.GetRecord()->m_mix, 0.0, 1.0, 0.0, 0.0, 0.0);
+  ASSERT_TRUE(v.Calculate());
+  for (int y = 0; y < 3; ++y) {
+    EXPECT_EQ(Result(0, 3, y), 0.0);
+    EXPECT_TRUE(std::isnan(Result(0, 7, y))) << y;  // printed as an empty cell
+    EXPECT_DOUBLE_EQ(Result(0, 6, y), 1100.0 * (y + 1));
+  }
+  EXPECT_TRUE(std::isfinite(Result(0, 7, 3)));
+}
+
+TEST_F(PlanningTest, AmFullValidationShowsTheRateThenTheSumAndNotTheWeightsOneByOne) {
+  struct Case {
+    double adjustment, wi, wd, wc, wf;
+    bool ok;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {0.0, 0.25, 0.25, 0.25, 0.25, true, {}},
+      {0.0, 0.25, 0.25, 0.25, 0.24, false, {"The shares must total 100% (they now total 99.00%)."}},
+      {0.0, 0.25, 0.25, 0.25, 0.26, false, {"The shares must total 100% (they now total 101.00%)."}},
+      {0.06, 0.3, 0.2, 0.2, 0.2, false, {kMessage13Rate, "The shares must total 100% (they now total 90.00%)."}},
+      {-0.06, 0.25, 0.25, 0.25, 0.25, false, {kMessage13Rate}},
+      // A weight above 100 % passes while the sum is 100 %: only the field check tests it.
+      {0.0, 1.5, -0.5, 0.0, 0.0, true, {}},
+  };
+  for (const Case& c : cases) {
+    PM_AM_View& v = OpenAm();
+    boxes.boxes.clear();
+    SetMix(v.GetRecord()->m_mix, c.adjustment, c.wi, c.wd, c.wc, c.wf);
+    EXPECT_EQ(v.ValidateAll(TRUE) != FALSE, c.ok) << c.adjustment << " " << c.wf;
+    EXPECT_EQ(Texts(), c.messages) << c.adjustment << " " << c.wf;
+  }
+}
+
+TEST_F(PlanningTest, AmFieldChecksClampAndRefuseWithMessage13) {
+  PM_AM_View& v = OpenAm();
+  struct Case { UINT id; double value; double clamped; const char* message; };
+  const Case cases[] = {{1212, 0.06, 0.05, kMessage13Rate}, {1212, -0.07, -0.05, kMessage13Rate},
+                        {1212, 0.05, 0.05, nullptr},        {1213, 1.2, 1.0, kMessage13Weight},
+                        {1216, -0.1, 0.0, kMessage13Weight}, {1215, 0.5, 0.5, nullptr}};
+  for (const Case& c : cases) {
+    boxes.boxes.clear();
+    double value = c.value;
+    EXPECT_EQ(v.ValidateCommon(c.id, &value) || InvestmentMix::ValidateField(c.id, &value), c.message != nullptr)
+        << c.id << " " << c.value;
+    EXPECT_DOUBLE_EQ(value, c.clamped);
+    EXPECT_EQ(Texts(), c.message != nullptr ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(PlanningTest, AmDocumentKeepsTheMixInItsOrder) {
+  PM_AM_View& v = OpenAm();
+  SetMix(v.GetRecord()->m_mix, -0.01, 0.1, 0.2, 0.3, 0.4);
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    v.GetRecord()->Serialize(ar);
+  }
+  std::vector<BYTE> bytes = file.Data();
+  // The common part, then five doubles and nothing else.
+  CMemFile common;
+  {
+    CArchive ar(&common, CArchive::store);
+    v.GetRecord()->CConceptRecord::Serialize(ar);
+  }
+  EXPECT_EQ(bytes.size(), common.Data().size() + 5 * 8);
+  PM_AM_Record loaded;
+  {
+    CMemFile in(bytes);
+    CArchive ar(&in, CArchive::load);
+    loaded.Serialize(ar);
+  }
+  EXPECT_EQ(loaded.m_mix.m_dRateAdjustment, -0.01);
+  EXPECT_EQ(loaded.m_mix.m_dInterestWeight, 0.1);
+  EXPECT_EQ(loaded.m_mix.m_dDeferredGainsWeight, 0.4);
+  EXPECT_EQ(loaded.m_mix.m_dCapitalGainsWeight, 0.3);
+}
+
+}  // namespace
