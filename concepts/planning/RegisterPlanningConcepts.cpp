@@ -11,6 +11,7 @@
 #include "concepts/planning/PM_RM_View.h"
 #include "concepts/planning/RrifRecords.h"
 #include "concepts/planning/TP_CG_View.h"
+#include "concepts/planning/WN_CI_View.h"
 
 void RegisterPlanningConcepts() {
   ConceptRecordClass pmIr;
@@ -57,4 +58,16 @@ void RegisterPlanningConcepts() {
   };
   RegisterConceptRecord(PM_AM_View::kConceptIndex, std::move(pmAm));
   RegisterConceptView(PM_AM_View::kConceptIndex, [] { return std::make_unique<PM_AM_View>(); });
+
+  ConceptRecordClass wnCi;
+  wnCi.create = [] { return std::make_unique<WN_CI_Record>(); };
+  wnCi.validation = &WN_CI_View::Validation;
+  wnCi.ownFields = [](CConceptRecord& record) -> std::vector<UI_VALUEREF> {
+    auto& r = static_cast<WN_CI_Record&>(record);
+    InvestmentMix& m = r.m_mix;
+    return {&m.m_dRateAdjustment,     &m.m_dInterestWeight,      &m.m_dDividendWeight, &m.m_dCapitalGainsWeight,
+            &m.m_dDeferredGainsWeight, &r.m_nOptionAge,          &r.m_dDiscountRate};
+  };
+  RegisterConceptRecord(WN_CI_View::kConceptIndex, std::move(wnCi));
+  RegisterConceptView(WN_CI_View::kConceptIndex, [] { return std::make_unique<WN_CI_View>(); });
 }

@@ -19,6 +19,7 @@
 #include "concepts/framework/ConceptViews.h"
 #include "concepts/planning/PM_AM_View.h"
 #include "concepts/planning/RegisterPlanningConcepts.h"
+#include "concepts/planning/WN_CI_View.h"
 #include "forms/binders/UI_CONTROL.h"
 #include "forms/output/UI_OUTPUTDEF.h"
 #include "platform/CArchive.h"
@@ -85,6 +86,7 @@ class PlanningTest : public ::testing::Test {
     return *dynamic_cast<View*>(view.get());
   }
   PM_AM_View& OpenAm() { return Open<PM_AM_View>(18, "PM_AM_View", "IDI_PM_AM", "IDD_PM_AM"); }
+  WN_CI_View& OpenCi() { return Open<WN_CI_View>(37, "WN_CI_View", "IDI_WN_CI", "IDD_WN_CI"); }
 
   double Result(int group, int column, int year) const {
     return doc->m_pOutputDef->GetGroup(group)->GetColumn(column)->GetAt(year);
@@ -230,6 +232,98 @@ TEST_F(PlanningTest, AmDocumentKeepsTheMixInItsOrder) {
   EXPECT_EQ(loaded.m_mix.m_dInterestWeight, 0.1);
   EXPECT_EQ(loaded.m_mix.m_dDeferredGainsWeight, 0.4);
   EXPECT_EQ(loaded.m_mix.m_dCapitalGainsWeight, 0.3);
+}
+
+// ---------------------------------------------------------------------------------------
+// WN_CI.
+
+TEST_F(PlanningTest, CiCreditsTheDonationOfEachPremiumAndOfTheInvestment) {
+  caseData->m_dTaxRate = 0.45;
+  caseData->SetScheduleValue(0, 0, 200.0);
+  caseData->SetScheduleValue(0, 1, 1200.0);
+  caseData->SetScheduleValue(3, 1, 20000.0);  // the death benefit the layout shares
+  WN_CI_View& v = OpenCi();
+  SetMix(v.GetRecord()->m_mix, 0.0, 1.0, 0.0, 0.0, 0.0);
+  ASSERT_TRUE(v.ValidateAll(TRUE));
+  ASSERT_TRUE(v.Calculate());
+  EXPECT_DOUBLE_EQ(Result(0, 1, 0), 51.0);   // 200 x 0.17 x 1.5
+  EXPECT_DOUBLE_EQ(Result(0, 1, 1), 501.0);  // (1,200 - 200) x 0.45 + 51
+  EXPECT_DOUBLE_EQ(Result(0, 2, 1), 1400.0);
+  // Year 1: 200 earns 10 at 5 %, taxed 4.50 as interest.
+  EXPECT_NEAR(Result(1, 1, 0), 10.0, 1e-9);
+  EXPECT_NEAR(Result(1, 2, 0), 4.5, 1e-9);
+  EXPECT_NEAR(Result(1, 4, 0), 205.5, 1e-9);
+  EXPECT_NEAR(Result(1, 5, 0), (205.5 - 200.0) * 0.45 + 51.0, 1e-9);
+  EXPECT_DOUBLE_EQ(Result(2, 1, 1), 501.0);
+  const double value = Result(1, 4, 1);
+  EXPECT_DOUBLE_EQ(Result(2, 2, 1), value);
+  EXPECT_NEAR(Result(2, 4, 1), (20000.0 / value - 1.0) * 100.0, 1e-9);
+  EXPECT_DOUBLE_EQ(Result(3, 1, 1), value);
+  EXPECT_DOUBLE_EQ(Result(3, 3, 1), Result(2, 4, 1));
+  EXPECT_NEAR(Result(3, 5, 1), (20000.0 - 200.0) * 0.45 + 51.0, 1e-9);
+}
+
+TEST_F(PlanningTest, CiAYearWithoutAnAfterTaxValueHasNoGain) {
+  caseData->SetScheduleValue(0, 0, 0.0);
+  WN_CI_View& v = OpenCi();
+  SetMix(v.GetRecord()->m_mix, 0.0, 1.0, 0.0, 0.0, 0.0);
+  ASSERT_TRUE(v.Calculate());
+  EXPECT_EQ(Result(1, 4, 0), 0.0);
+  EXPECT_TRUE(std::isnan(Result(2, 4, 0)));
+  EXPECT_TRUE(std::isnan(Result(3, 3, 0)));
+  EXPECT_TRUE(std::isfinite(Result(2, 4, 1)));
+}
+
+TEST_F(PlanningTest, CiOptionsAreReadAtTheOptionAgeAndDiscountedToToday) {
+  WN_CI_View& v = OpenCi();
+  SetMix(v.GetRecord()->m_mix, 0.0, 1.0, 0.0, 0.0, 0.0);
+  WN_CI_Record* r = v.GetRecord();
+  r->m_nOptionAge = 55;
+  r->m_dDiscountRate = 0.04;
+  ASSERT_TRUE(v.Calculate());
+  EXPECT_EQ(v.YearsToOptionAge(), 10);
+  EXPECT_DOUBLE_EQ(v.OptionValue(1), 10000.0);  // ten premiums given by age 55
+  EXPECT_DOUBLE_EQ(v.OptionValue(2), Result(1, 4, 9));
+  EXPECT_DOUBLE_EQ(v.OptionValue(3), Result(2, 3, 9));
+  EXPECT_DOUBLE_EQ(v.OptionValue(4), v.OptionValue(3));
+  EXPECT_DOUBLE_EQ(v.DiscountFactor(), std::pow(1.04, 10));
+  // At the client's own age the options read year -1, which is year 0, undiscounted.
+  r->m_nOptionAge = static_cast<short>(r->m_nAge);
+  EXPECT_DOUBLE_EQ(v.OptionValue(1), 1000.0);
+  EXPECT_DOUBLE_EQ(v.DiscountFactor(), 1.0);
+}
+
+TEST_F(PlanningTest, CiDocumentKeepsTheOptionAgeAndRateAfterTheMix) {
+  WN_CI_View& v = OpenCi();
+  SetMix(v.GetRecord()->m_mix, 0.01, 0.25, 0.25, 0.25, 0.25);
+  v.GetRecord()->m_nOptionAge = 80;
+  v.GetRecord()->m_dDiscountRate = 0.035;
+  CMemFile file, common;
+  {
+    CArchive ar(&file, CArchive::store);
+    v.GetRecord()->Serialize(ar);
+  }
+  {
+    CArchive ar(&common, CArchive::store);
+    v.GetRecord()->CConceptRecord::Serialize(ar);
+  }
+  std::vector<BYTE> bytes = file.Data();
+  ASSERT_EQ(bytes.size(), common.Data().size() + 5 * 8 + 2 + 8);
+  WN_CI_Record loaded;
+  {
+    CMemFile in(bytes);
+    CArchive ar(&in, CArchive::load);
+    loaded.Serialize(ar);
+  }
+  EXPECT_EQ(loaded.m_nOptionAge, 80);
+  EXPECT_EQ(loaded.m_dDiscountRate, 0.035);
+  EXPECT_EQ(loaded.m_mix.m_dRateAdjustment, 0.01);
+  RecordFieldList fields;
+  loaded.DescribeFields(fields);
+  ASSERT_EQ(fields.size(), 19u);
+  EXPECT_EQ(fields[12].name, "rate adjustment");
+  EXPECT_EQ(fields[17].name, "m_nOptionAge");
+  EXPECT_EQ(fields[18].name, "m_dDiscountRate");
 }
 
 }  // namespace

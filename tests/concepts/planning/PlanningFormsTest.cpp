@@ -27,6 +27,7 @@
 #include "concepts/framework/ConceptViewHost.h"
 #include "concepts/framework/ConceptViews.h"
 #include "concepts/planning/PM_AM_View.h"
+#include "concepts/planning/WN_CI_View.h"
 #include "concepts/planning/RegisterPlanningConcepts.h"
 #include "forms/binders/WidgeLibrary.h"
 #include "platform/DynamicLibrary.h"
@@ -72,6 +73,7 @@ struct Concept {
   const char* dialog;
 };
 const Concept kAm{18, "PM_AM_View", "IDI_PM_AM", "IDD_PM_AM"};
+const Concept kCi{37, "WN_CI_View", "IDI_WN_CI", "IDD_WN_CI"};
 
 class PlanningFormsTest : public ::testing::TestWithParam<bool> {
  protected:
@@ -218,6 +220,25 @@ TEST_P(PlanningFormsTest, AmRefusesARateOutsideFivePercentAndAMixThatDoesNotTota
   Type(Spin(1216), "25");
   EXPECT_TRUE(view->ValidateAll(TRUE));
   Save("pm-am-form");
+}
+
+TEST_P(PlanningFormsTest, CiTakesTheOptionAgeAndDiscountRateBesideTheMix) {
+  OpenNew(kCi);
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(Label(1317), French() ? "Âge des options" : "Option age");
+  EXPECT_EQ(Label(1318), French() ? "Taux d'actualisation" : "Discount rate");
+  auto* view = dynamic_cast<WN_CI_View*>(Window()->FormView());
+  ASSERT_NE(view, nullptr);
+  Type(Spin(1213), "50");
+  Type(Spin(1214), "50");
+  Type(Spin(1217), "85");
+  Type(Spin(1218), "4");
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_TRUE(view->ValidateAll(TRUE));
+  EXPECT_EQ(view->GetRecord()->m_nOptionAge, 85);
+  EXPECT_NEAR(view->GetRecord()->m_dDiscountRate, 0.04, 1e-12);
+  EXPECT_NEAR(view->GetRecord()->m_mix.m_dDividendWeight, 0.5, 1e-12);
+  Save("wn-ci-form");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PlanningFormsTest, ::testing::Values(false, true),
