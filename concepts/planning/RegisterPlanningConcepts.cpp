@@ -6,6 +6,7 @@
 #include "concepts/framework/ConceptViews.h"
 #include "concepts/planning/AssetRecords.h"
 #include "concepts/planning/InvestmentMixRecords.h"
+#include "concepts/planning/MI_IR_View.h"
 #include "concepts/planning/PM_AM_View.h"
 #include "concepts/planning/PM_IR_View.h"
 #include "concepts/planning/PM_RM_View.h"
@@ -70,4 +71,13 @@ void RegisterPlanningConcepts() {
   };
   RegisterConceptRecord(WN_CI_View::kConceptIndex, std::move(wnCi));
   RegisterConceptView(WN_CI_View::kConceptIndex, [] { return std::make_unique<WN_CI_View>(); });
+
+  ConceptRecordClass miIr;
+  miIr.create = [] { return std::make_unique<MI_IR_Record>(); };
+  miIr.validation = &CConceptView::Validation;
+  miIr.ownFields = [](CConceptRecord& record) -> std::vector<UI_VALUEREF> {
+    return {&static_cast<MI_IR_Record&>(record).m_bSolvedRate};
+  };
+  RegisterConceptRecord(MI_IR_View::kConceptIndex, std::move(miIr));
+  RegisterConceptView(MI_IR_View::kConceptIndex, [] { return std::make_unique<MI_IR_View>(); });
 }

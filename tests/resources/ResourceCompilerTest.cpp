@@ -363,6 +363,7 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {121, 12},  // PM_IR
       {104, 2},   // TP_CG: the exemption and its label
       {119, 10},  // PM_AM: the investment mix
+      {125, 2},   // MI_IR: the solved-rate choice
       {243, 14},  // WN_CI: the investment mix, the option age and the discount rate
   };
   for (UINT id : forms) {

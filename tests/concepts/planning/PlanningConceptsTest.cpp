@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,11 +18,13 @@
 #include "app/core/ConceptRecords.h"
 #include "concepts/framework/ConceptViewHost.h"
 #include "concepts/framework/ConceptViews.h"
+#include "concepts/planning/MI_IR_View.h"
 #include "concepts/planning/PM_AM_View.h"
 #include "concepts/planning/RegisterPlanningConcepts.h"
 #include "concepts/planning/WN_CI_View.h"
 #include "forms/binders/UI_CONTROL.h"
 #include "forms/output/UI_OUTPUTDEF.h"
+#include "forms/records/CRecordFormatException.h"
 #include "platform/CArchive.h"
 #include "platform/MessageBox.h"
 #include "tests/app/casedata/CaseDataFixture.h"
@@ -86,6 +89,18 @@ class PlanningTest : public ::testing::Test {
     return *dynamic_cast<View*>(view.get());
   }
   PM_AM_View& OpenAm() { return Open<PM_AM_View>(18, "PM_AM_View", "IDI_PM_AM", "IDD_PM_AM"); }
+  MI_IR_View& OpenIr() { return Open<MI_IR_View>(24, "MI_IR_View", "IDI_MI_IR", "IDD_MI_IR"); }
+  // Deposits (case column 0) and the two value series (case columns 1 and 3) of the yields.
+  void SetYieldCase(std::vector<double> deposits, std::vector<double> surrender, std::vector<double> death) {
+    caseData->m_nYears = static_cast<BYTE>(deposits.size());
+    for (int y = 0; y < 100; ++y) {
+      const auto at = [y](const std::vector<double>& v) { return y < static_cast<int>(v.size()) ? v[y] : 0.0; };
+      caseData->SetScheduleValue(0, y, at(deposits));
+      caseData->SetScheduleValue(1, y, at(surrender));
+      caseData->SetScheduleValue(3, y, at(death));
+      caseData->SetScheduleValue(4, y, 0.0);
+    }
+  }
   WN_CI_View& OpenCi() { return Open<WN_CI_View>(37, "WN_CI_View", "IDI_WN_CI", "IDD_WN_CI"); }
 
   double Result(int group, int column, int year) const {
@@ -324,6 +339,132 @@ TEST_F(PlanningTest, CiDocumentKeepsTheOptionAgeAndRateAfterTheMix) {
   EXPECT_EQ(fields[12].name, "rate adjustment");
   EXPECT_EQ(fields[17].name, "m_nOptionAge");
   EXPECT_EQ(fields[18].name, "m_dDiscountRate");
+}
+
+// ---------------------------------------------------------------------------------------
+// MI_IR.
+
+TEST_F(PlanningTest, IrTheFirstYearsYieldIsTheValueOverTheDepositWithoutASearch) {
+  struct Case { double deposit, value, yield; };
+  // Deposits below 1 count as 1.
+  const Case cases[] = {{1000.0, 1100.0, 10.0}, {1000.0, 900.0, -10.0}, {0.5, 2.0, 100.0}, {0.0, 3.0, 200.0}};
+  for (const Case& c : cases) {
+    SetYieldCase({c.deposit, 0.0}, {c.value, 0.0}, {c.value, 0.0});
+    MI_IR_View& v = OpenIr();
+    v.GetRecord()->m_bSolvedRate = 1;
+    ASSERT_TRUE(v.Calculate());
+    EXPECT_NEAR(Result(0, 4, 0), c.yield, 1e-9) << c.deposit << " " << c.value;
+    EXPECT_NEAR(Result(0, 6, 0), c.yield, 1e-9);
+  }
+}
+
+TEST_F(PlanningTest, IrTheSecondYearIsSolvedFromTheFirstToWithinTheStopRule) {
+  // 1,000 x 1.05 x 1.05 + 1,000 x 1.05 = 2,152.50.
+  SetYieldCase({1000.0, 1000.0}, {1050.0, 2152.5}, {1050.0, 2152.5});
+  MI_IR_View& v = OpenIr();
+  v.GetRecord()->m_bSolvedRate = 1;
+  ASSERT_TRUE(v.Calculate());
+  EXPECT_NEAR(Result(0, 4, 0), 5.0, 1e-9);
+  EXPECT_NEAR(Result(0, 4, 1), 4.99939, 5e-6);
+  EXPECT_LT(Result(0, 4, 1), 5.0);  // the start reaches the target, so the search ran below it
+  EXPECT_DOUBLE_EQ(Result(0, 6, 1), Result(0, 4, 1));
+  EXPECT_LE(v.m_nHalvings, MI_IR_View::kMaxHalvings);
+  EXPECT_LT(v.m_dRateChange, 1e-5);
+}
+
+TEST_F(PlanningTest, IrWithoutTheSolvedRateTheFirstColumnIsTheBandRate) {
+  caseData->m_nBandCount = 2;
+  caseData->m_Bands[1].m_dRate = 0.04;
+  caseData->m_Bands[1].m_nFromYear = 2;
+  SetYieldCase({1000.0, 1000.0, 1000.0, 1000.0}, {1100.0, 2200.0, 3300.0, 4400.0}, {1100.0, 2200.0, 3300.0, 4400.0});
+  MI_IR_View& v = OpenIr();
+  ASSERT_TRUE(v.Calculate());
+  const double bands[] = {5.0, 5.0, 5.0, 4.0};  // a band covers the years after its from-year
+  for (int y = 0; y < 4; ++y) {
+    EXPECT_DOUBLE_EQ(Result(0, 4, y), bands[y]) << y;
+    EXPECT_GT(Result(0, 6, y), 0.0) << y;
+  }
+  // The deposit less the cost of insurance, never below 0.
+  caseData->SetScheduleValue(4, 1, 1500.0);
+  caseData->SetScheduleValue(4, 2, 400.0);
+  ASSERT_TRUE(OpenIr().Calculate());
+  EXPECT_EQ(Result(0, 1, 1), 0.0);
+  EXPECT_EQ(Result(0, 1, 2), 600.0);
+}
+
+TEST_F(PlanningTest, IrAParticipatingPolicyAlwaysSolvesTheFirstYield) {
+  caseData->m_nProductType = 3;
+  MI_IR_View& v = OpenIr();
+  v.UpdateControls();
+  EXPECT_EQ(v.GetRecord()->m_bSolvedRate, 1);
+  EXPECT_TRUE(v.GetBinder(12)->TestState(UI_CONTROL::kDisabled));
+  caseData->m_nProductType = 0;
+  MI_IR_View& other = OpenIr();
+  other.UpdateControls();
+  EXPECT_EQ(other.GetRecord()->m_bSolvedRate, 0);
+  EXPECT_FALSE(other.GetBinder(12)->TestState(UI_CONTROL::kDisabled));
+}
+
+TEST_F(PlanningTest, IrAFirstValueNotAboveZeroHasNoYieldAndTheSearchGoesOnFromZero) {
+  // A surrender value under its charges in year 1, then values below and above the deposits.
+  for (double first : {0.0, -250.0}) {
+    SetYieldCase({1000.0, 1000.0, 1000.0}, {first, 1500.0, 3500.0}, {1100.0, 2300.0, 3500.0});
+    MI_IR_View& v = OpenIr();
+    v.GetRecord()->m_bSolvedRate = 1;
+    ASSERT_TRUE(v.Calculate());
+    EXPECT_TRUE(std::isnan(Result(0, 4, 0))) << first;
+    EXPECT_EQ(Result(0, 4, 1), 0.0);  // below the deposits: searched down to 0
+    EXPECT_GT(Result(0, 4, 2), 0.0);
+    EXPECT_NEAR(Result(0, 4, 2), Result(0, 6, 2), 1e-3);
+    EXPECT_TRUE(std::isfinite(Result(0, 6, 0)));
+  }
+  EXPECT_TRUE(std::isnan(MI_IR_View::FirstEstimate(0, 0.0, 1000.0)));
+}
+
+TEST_F(PlanningTest, IrTheBisectionStopsWithinThirtyHalvingsOnAnyInput) {
+  struct Case { double start, target; };
+  const Case cases[] = {{0.05, 1e12}, {0.0, 1e-9}, {-0.9, 5000.0}, {50.0, 2100.0}, {0.05, -1e6},
+                        {0.05, std::numeric_limits<double>::infinity()}, {std::nan(""), 2000.0}};
+  SetYieldCase({1000.0, 1000.0}, {1000.0, 2000.0}, {1000.0, 2000.0});
+  MI_IR_View& v = OpenIr();
+  CL_VALUES deposits;
+  deposits.SetAt(0, 1000.0);
+  deposits.SetAt(1, 1000.0);
+  for (const Case& c : cases) {
+    v.m_pDepositColumn = &deposits;
+    v.m_nTargetYear = 1;
+    v.m_dTolerance = 1e-5;
+    v.m_dTrialRate = c.start;
+    v.m_dTrialValue = v.AccumulatedValue(c.start);
+    v.m_dTargetValue = c.target;
+    v.Bisect();
+    EXPECT_LE(v.m_nHalvings, MI_IR_View::kMaxHalvings) << c.start << " " << c.target;
+    EXPECT_GE(v.m_nHalvings, 1);
+  }
+}
+
+TEST_F(PlanningTest, IrADocumentWithAChoiceOtherThanYesOrNoIsRefused) {
+  MI_IR_View& v = OpenIr();
+  v.GetRecord()->m_bSolvedRate = 1;
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    v.GetRecord()->Serialize(ar);
+  }
+  std::vector<BYTE> bytes = file.Data();
+  MI_IR_Record loaded;
+  {
+    CMemFile in(bytes);
+    CArchive ar(&in, CArchive::load);
+    loaded.Serialize(ar);
+  }
+  EXPECT_EQ(loaded.m_bSolvedRate, 1);
+  bytes.back() = 2;
+  MI_IR_Record refused;
+  CMemFile in(bytes);
+  CArchive ar(&in, CArchive::load);
+  EXPECT_THROW(refused.Serialize(ar), CRecordFormatException);
+  EXPECT_EQ(refused.m_bSolvedRate, 0);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "app/ui/CMainFrame.h"
 #include "concepts/framework/ConceptViewHost.h"
 #include "concepts/framework/ConceptViews.h"
+#include "concepts/planning/MI_IR_View.h"
 #include "concepts/planning/PM_AM_View.h"
 #include "concepts/planning/WN_CI_View.h"
 #include "concepts/planning/RegisterPlanningConcepts.h"
@@ -73,6 +74,7 @@ struct Concept {
   const char* dialog;
 };
 const Concept kAm{18, "PM_AM_View", "IDI_PM_AM", "IDD_PM_AM"};
+const Concept kIr{24, "MI_IR_View", "IDI_MI_IR", "IDD_MI_IR"};
 const Concept kCi{37, "WN_CI_View", "IDI_WN_CI", "IDD_WN_CI"};
 
 class PlanningFormsTest : public ::testing::TestWithParam<bool> {
@@ -239,6 +241,16 @@ TEST_P(PlanningFormsTest, CiTakesTheOptionAgeAndDiscountRateBesideTheMix) {
   EXPECT_NEAR(view->GetRecord()->m_dDiscountRate, 0.04, 1e-12);
   EXPECT_NEAR(view->GetRecord()->m_mix.m_dDividendWeight, 0.5, 1e-12);
   Save("wn-ci-form");
+}
+
+TEST_P(PlanningFormsTest, IrShowsTheSolvedRateChoiceFixedForAParticipatingPolicy) {
+  caseData->m_nProductType = 3;
+  OpenNew(kIr);
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(Label(1312), French() ? "Résoudre le premier rendement" : "Solve the first yield");
+  EXPECT_FALSE(Item(1212)->isEnabled());
+  EXPECT_EQ(Spin(1212)->text().toStdString(), French() ? "Oui" : "Yes");
+  Save("mi-ir-form");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PlanningFormsTest, ::testing::Values(false, true),
