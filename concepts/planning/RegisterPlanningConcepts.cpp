@@ -13,6 +13,7 @@
 #include "concepts/planning/RrifRecords.h"
 #include "concepts/planning/TP_CG_View.h"
 #include "concepts/planning/WN_CI_View.h"
+#include "concepts/planning/WN_SD_View.h"
 
 void RegisterPlanningConcepts() {
   ConceptRecordClass pmIr;
@@ -80,4 +81,16 @@ void RegisterPlanningConcepts() {
   };
   RegisterConceptRecord(MI_IR_View::kConceptIndex, std::move(miIr));
   RegisterConceptView(MI_IR_View::kConceptIndex, [] { return std::make_unique<MI_IR_View>(); });
+
+  ConceptRecordClass wnSd;
+  wnSd.create = [] { return std::make_unique<WN_SD_Record>(); };
+  wnSd.validation = &CConceptView::Validation;
+  // In binder order, 12 to 18; the radio choices have no binders.
+  wnSd.ownFields = [](CConceptRecord& record) -> std::vector<UI_VALUEREF> {
+    auto& r = static_cast<WN_SD_Record&>(record);
+    return {&r.m_nAmountToAge,    &r.m_strSplitBasis, &r.m_strSplitBasis2, &r.m_mSplitAmount,
+            &r.m_strEmployerName, &r.m_nTransferAge,  &r.m_nTransferYear};
+  };
+  RegisterConceptRecord(WN_SD_View::kConceptIndex, std::move(wnSd));
+  RegisterConceptView(WN_SD_View::kConceptIndex, [] { return std::make_unique<WN_SD_View>(); });
 }

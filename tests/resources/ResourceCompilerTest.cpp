@@ -364,6 +364,7 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {104, 2},   // TP_CG: the exemption and its label
       {119, 10},  // PM_AM: the investment mix
       {125, 2},   // MI_IR: the solved-rate choice
+      {241, 20},  // WN_SD: three boxes, five radio buttons, seven fields and five labels
       {243, 14},  // WN_CI: the investment mix, the option age and the discount rate
   };
   for (UINT id : forms) {

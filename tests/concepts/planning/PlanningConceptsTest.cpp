@@ -22,6 +22,7 @@
 #include "concepts/planning/PM_AM_View.h"
 #include "concepts/planning/RegisterPlanningConcepts.h"
 #include "concepts/planning/WN_CI_View.h"
+#include "concepts/planning/WN_SD_View.h"
 #include "forms/binders/UI_CONTROL.h"
 #include "forms/output/UI_OUTPUTDEF.h"
 #include "forms/records/CRecordFormatException.h"
@@ -101,6 +102,7 @@ class PlanningTest : public ::testing::Test {
       caseData->SetScheduleValue(4, y, 0.0);
     }
   }
+  WN_SD_View& OpenSd() { return Open<WN_SD_View>(35, "WN_SD_View", "IDI_WN_SD", "IDD_WN_SD"); }
   WN_CI_View& OpenCi() { return Open<WN_CI_View>(37, "WN_CI_View", "IDI_WN_CI", "IDD_WN_CI"); }
 
   double Result(int group, int column, int year) const {
@@ -465,6 +467,123 @@ TEST_F(PlanningTest, IrADocumentWithAChoiceOtherThanYesOrNoIsRefused) {
   CArchive ar(&in, CArchive::load);
   EXPECT_THROW(refused.Serialize(ar), CRecordFormatException);
   EXPECT_EQ(refused.m_bSolvedRate, 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// WN_SD.
+
+TEST_F(PlanningTest, SdTheSplitAmountBecomesALevelDepositOverThePremiumYearsAt4Percent) {
+  struct Case { int age, toAge, premiumYears; double amount, deposit; };
+  const Case cases[] = {
+      {40, 50, 10, 1000.0, 1000.0},   // as many years to the age as premium years
+      {40, 50, 20, 1000.0, 596.81},   // the ratio of the two 4 % annuities-due
+      {45, 45, 10, 1000.0, 0.0},      // no years to the age
+      {50, 45, 10, 1000.0, 0.0},
+      {40, 50, 0, 1000.0, 0.0},       // no premium years: nothing to spread over
+  };
+  for (const Case& c : cases) {
+    caseData->m_nPremiumYears = static_cast<BYTE>(c.premiumYears);
+    WN_SD_View& v = OpenSd();
+    WN_SD_Record* r = v.GetRecord();
+    r->m_nAge = static_cast<WORD>(c.age);
+    r->m_nAmountToAge = static_cast<short>(c.toAge);
+    r->m_mSplitAmount.SetValue(c.amount);
+    EXPECT_NEAR(v.LevelDeposit(), c.deposit, 0.005) << c.age << " " << c.toAge << " " << c.premiumYears;
+    EXPECT_TRUE(std::isfinite(v.LevelDeposit()));
+  }
+}
+
+TEST_F(PlanningTest, SdTheDeathBenefitIsSplitByTheFaceUntilTheTransfer) {
+  caseData->m_nYears = 30;
+  for (int y = 0; y < 100; ++y) caseData->SetScheduleValue(3, y, 300000.0 + 1000.0 * y);
+  struct Case { LONG transfer; short age, year; int lastFaceYear; };
+  const Case cases[] = {{1, 65, 0, 18}, {2, 0, 10, 8}, {0, 0, 0, 29}};
+  for (const Case& c : cases) {
+    WN_SD_View& v = OpenSd();
+    WN_SD_Record* r = v.GetRecord();
+    r->m_nAge = 45;
+    r->m_mAmount.SetValue(250000.0);
+    r->m_nTransfer = c.transfer;
+    r->m_nTransferAge = c.age;
+    r->m_nTransferYear = c.year;
+    r->m_nAmountToAge = 55;
+    r->m_mSplitAmount.SetValue(1000.0);
+    ASSERT_TRUE(v.Calculate());
+    for (int y = 0; y < 30; ++y) {
+      const double face = y <= c.lastFaceYear ? 250000.0 : 0.0;
+      EXPECT_EQ(Result(0, 5, y), face) << c.transfer << " year " << y;
+      EXPECT_EQ(Result(0, 6, y), 300000.0 + 1000.0 * y - face);
+      EXPECT_NEAR(Result(0, 1, y), y < 10 ? 1000.0 : 0.0, 1e-9);  // 10 years to age 55 over 10 premium years
+      EXPECT_DOUBLE_EQ(Result(0, 2, y), (y < 10 ? 1000.0 : 0.0) - Result(0, 1, y));
+    }
+  }
+  // A transfer choice outside the three leaves column 5 as it was.
+  WN_SD_View& v = OpenSd();
+  v.GetRecord()->m_nTransfer = 3;
+  doc->m_pOutputDef->GetGroup(0)->GetColumn(5)->SetAt(4, 123.0);
+  ASSERT_TRUE(v.Calculate());
+  EXPECT_EQ(Result(0, 5, 4), 123.0);
+  EXPECT_EQ(Result(0, 6, 4), 304000.0 - 123.0);
+}
+
+TEST_F(PlanningTest, SdTheFullValidationOnlyTakesTheFormIntoTheRecord) {
+  WN_SD_View& v = OpenSd();
+  v.GetRecord()->m_dTaxRate = 2.0;  // refused by the common checks while typing, not here
+  v.GetRecord()->m_mAmount.SetValue(0.0);
+  v.GetRecord()->m_nEmployerOwns = 0;
+  EXPECT_TRUE(v.ValidateAll(TRUE));
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(v.GetRecord()->m_nEmployerOwns, 0);  // without a window the record keeps its choice
+}
+
+TEST_F(PlanningTest, SdDocumentKeepsItsFieldsInTheFilesOrderAndRefusesAnUnknownChoice) {
+  WN_SD_View& v = OpenSd();
+  WN_SD_Record* r = v.GetRecord();
+  EXPECT_EQ(r->m_nEmployerOwns, 1);  // a new record: the employer owns the death benefit
+  EXPECT_EQ(r->m_nTransfer, 0);
+  r->m_strSplitBasis = "Term cost";
+  r->m_strSplitBasis2 = "by the employer";
+  r->m_mSplitAmount.SetValue(2500.0);
+  r->m_strEmployerName = "Northway";
+  r->m_nEmployerOwns = 0;
+  r->m_nTransfer = 2;
+  r->m_nTransferAge = 70;
+  r->m_nTransferYear = 15;
+  r->m_nAmountToAge = 65;
+  CMemFile file, common;
+  {
+    CArchive ar(&file, CArchive::store);
+    r->Serialize(ar);
+  }
+  {
+    CArchive ar(&common, CArchive::store);
+    r->CConceptRecord::Serialize(ar);
+  }
+  std::vector<BYTE> bytes = file.Data();
+  const std::size_t at = common.Data().size();
+  // The texts, then the amount, the ownership (4 bytes), the employer, the transfer (4 bytes)
+  // and three 16-bit numbers: the transfer's age and year, the amount's age.
+  ASSERT_EQ(bytes.size(), at + (1 + 9) + (1 + 15) + 8 + 4 + (1 + 8) + 4 + 2 + 2 + 2);
+  EXPECT_EQ(bytes[bytes.size() - 2], 65);
+  EXPECT_EQ(bytes[bytes.size() - 4], 15);
+  EXPECT_EQ(bytes[bytes.size() - 6], 70);
+  EXPECT_EQ(bytes[bytes.size() - 10], 2);
+  WN_SD_Record loaded;
+  {
+    CMemFile in(bytes);
+    CArchive ar(&in, CArchive::load);
+    loaded.Serialize(ar);
+  }
+  EXPECT_EQ(std::string(loaded.m_strEmployerName.GetString()), "Northway");
+  EXPECT_EQ(loaded.m_nTransfer, 2);
+  EXPECT_EQ(loaded.m_nAmountToAge, 65);
+  bytes[bytes.size() - 10] = 3;
+  WN_SD_Record refused;
+  CMemFile in(bytes);
+  CArchive ar(&in, CArchive::load);
+  EXPECT_THROW(refused.Serialize(ar), CRecordFormatException);
+  EXPECT_EQ(refused.m_nTransfer, 0);
+  EXPECT_TRUE(refused.m_strEmployerName.IsEmpty());
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "concepts/planning/MI_IR_View.h"
 #include "concepts/planning/PM_AM_View.h"
 #include "concepts/planning/WN_CI_View.h"
+#include "concepts/planning/WN_SD_View.h"
 #include "concepts/planning/RegisterPlanningConcepts.h"
 #include "forms/binders/WidgeLibrary.h"
 #include "platform/DynamicLibrary.h"
@@ -75,6 +76,7 @@ struct Concept {
 };
 const Concept kAm{18, "PM_AM_View", "IDI_PM_AM", "IDD_PM_AM"};
 const Concept kIr{24, "MI_IR_View", "IDI_MI_IR", "IDD_MI_IR"};
+const Concept kSd{35, "WN_SD_View", "IDI_WN_SD", "IDD_WN_SD"};
 const Concept kCi{37, "WN_CI_View", "IDI_WN_CI", "IDD_WN_CI"};
 
 class PlanningFormsTest : public ::testing::TestWithParam<bool> {
@@ -251,6 +253,48 @@ TEST_P(PlanningFormsTest, IrShowsTheSolvedRateChoiceFixedForAParticipatingPolicy
   EXPECT_FALSE(Item(1212)->isEnabled());
   EXPECT_EQ(Spin(1212)->text().toStdString(), French() ? "Oui" : "Yes");
   Save("mi-ir-form");
+}
+
+TEST_P(PlanningFormsTest, SdRadioButtonsFollowTheRecordAndReachItOnlyThroughTheFullCheck) {
+  OpenNew(kSd);
+  ASSERT_NE(Window(), nullptr);
+  auto radio = [this](int id) { return dynamic_cast<QAbstractButton*>(Item(id)); };
+  for (int id : {1122, 1123, 1124, 1125, 1126}) ASSERT_NE(radio(id), nullptr) << id;
+  EXPECT_EQ(radio(1123)->text().toStdString(), French() ? "À l'â&ge" : "To &Age");
+  // A new record: the employer owns the death benefit, and nothing is transferred.
+  EXPECT_TRUE(radio(1126)->isChecked());
+  EXPECT_FALSE(radio(1125)->isChecked());
+  EXPECT_TRUE(radio(1122)->isChecked());
+  auto* view = dynamic_cast<WN_SD_View*>(Window()->FormView());
+  ASSERT_NE(view, nullptr);
+  CConceptDoc* doc = view->GetDocument();
+  doc->m_bRecalc = FALSE;
+  doc->m_bRepaginate = FALSE;
+  radio(1123)->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(radio(1123)->isChecked());
+  EXPECT_FALSE(radio(1122)->isChecked());
+  EXPECT_TRUE(Item(1217)->isEnabled());
+  EXPECT_FALSE(Item(1218)->isEnabled());
+  EXPECT_TRUE(doc->m_bRecalc);
+  EXPECT_TRUE(doc->m_bRepaginate);
+  radio(1125)->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(radio(1126)->isChecked());
+  // Clicking writes nothing into the record; the full check takes the choices in.
+  EXPECT_EQ(view->GetRecord()->m_nTransfer, 0);
+  EXPECT_EQ(view->GetRecord()->m_nEmployerOwns, 1);
+  EXPECT_TRUE(view->ValidateAll(TRUE));
+  EXPECT_EQ(view->GetRecord()->m_nTransfer, 1);
+  EXPECT_EQ(view->GetRecord()->m_nEmployerOwns, 0);
+  radio(1124)->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(Item(1217)->isEnabled());
+  EXPECT_TRUE(Item(1218)->isEnabled());
+  Type(Item(1216), "Northway Tools Ltd.");
+  Type(Spin(1212), "65");
+  EXPECT_TRUE(boxes.boxes.empty());
+  Save("wn-sd-form");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PlanningFormsTest, ::testing::Values(false, true),
