@@ -16,6 +16,8 @@
 #include "app/core/CConceptDoc.h"
 #include "app/core/CConceptDocTemplate.h"
 #include "app/core/ConceptRecords.h"
+#include "concepts/framework/CIllustrationWriter.h"
+#include "concepts/framework/IllustrationHost.h"
 #include "concepts/framework/ConceptViewHost.h"
 #include "concepts/framework/ConceptViews.h"
 #include "concepts/planning/MI_IR_View.h"
@@ -24,12 +26,15 @@
 #include "concepts/planning/WN_CI_View.h"
 #include "concepts/planning/WN_SD_View.h"
 #include "forms/binders/UI_CONTROL.h"
+#include "forms/output/CDocTextFile.h"
 #include "forms/output/UI_OUTPUTDEF.h"
 #include "forms/records/CRecordFormatException.h"
 #include "platform/CArchive.h"
+#include "platform/DosPath.h"
 #include "platform/MessageBox.h"
 #include "tests/app/casedata/CaseDataFixture.h"
 #include "tests/forms/binders/BinderInstallation.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -584,6 +589,62 @@ TEST_F(PlanningTest, SdDocumentKeepsItsFieldsInTheFilesOrderAndRefusesAnUnknownC
   EXPECT_THROW(refused.Serialize(ar), CRecordFormatException);
   EXPECT_EQ(refused.m_nTransfer, 0);
   EXPECT_TRUE(refused.m_strEmployerName.IsEmpty());
+}
+
+// WN_CI's ledgers as they are composed: table 0 shows the premium years and no more.
+class RecordingCiView : public WN_CI_View {
+ public:
+  std::vector<std::pair<int, int>> rows;  // (table, policy year) of each printed row
+  int PrintLedgerCells(int table) override {
+    if (g_pIllustrationWriter != nullptr && !g_pIllustrationWriter->IsCounting()) rows.emplace_back(table, m_nYear + 1);
+    return WN_CI_View::PrintLedgerCells(table);
+  }
+};
+
+class PrintHost : public IIllustrationHost {
+ public:
+  std::string GetWorkDirectory() const override { return "W:\\"; }
+  std::string GetDataDirectory() const override { return "W:\\"; }
+  CIllustrationSettings GetSettings() const override { return {}; }
+  std::string GetText(const char*, int) const override { return ""; }
+  std::unique_ptr<IIllustrationStatusWindow> CreateStatusWindow() override { return nullptr; }
+};
+
+TEST_F(PlanningTest, CiTheFirstLedgerPrintsExactlyThePremiumYears) {
+  caseData->m_nYears = 30;
+  caseData->m_nPremiumYears = 25;
+  TempDir work;
+  ScopedDriveMappings drives;
+  SetDriveMapping('W', work.Path());
+  PrintHost printHost;
+  ScopedIllustrationHost installedPrintHost(&printHost);
+  CDocTextFile paragraphs("FREEFORM", CDocTextFile::kReportLanguage);
+  g_pDocTextFile = &paragraphs;
+  RegisterConceptView(37, [] { return std::make_unique<RecordingCiView>(); });
+  auto& v = static_cast<RecordingCiView&>(static_cast<CConceptView&>(OpenCi()));
+  WN_CI_Record* r = v.GetRecord();
+  SetMix(r->m_mix, 0.0, 1.0, 0.0, 0.0, 0.0);
+  r->m_nLastAge = 75;
+  r->m_nOptionAge = 65;
+  ASSERT_TRUE(v.Calculate());
+  ASSERT_TRUE(v.OnPreparePrinting());
+  g_pDocTextFile = nullptr;
+  std::vector<int> first, second;
+  for (const auto& [table, year] : v.rows) {
+    if (table == 0) first.push_back(year);
+    if (table == 1) second.push_back(year);
+  }
+  // Every premium year, past the twentieth too, and none after them.
+  std::vector<int> premiumYears;
+  for (int y = 1; y <= 25; ++y) premiumYears.push_back(y);
+  EXPECT_EQ(first, premiumYears);
+  // The other ledgers keep the condensing rule: 20 years, then the milestone ages 70 and 75.
+  std::vector<int> condensed;
+  for (int y = 1; y <= 20; ++y) condensed.push_back(y);
+  condensed.push_back(25);
+  condensed.push_back(30);
+  EXPECT_EQ(second, condensed);
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 }  // namespace
