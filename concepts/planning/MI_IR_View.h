@@ -3,7 +3,7 @@
 // solved by bisection from the previous year's answer.
 #pragma once
 #include "concepts/framework/CConceptView.h"
-#include "concepts/planning/YieldRecords.h"
+#include "concepts/planning/MI_IR_Record.h"
 #include "forms/values/CL_VALUES.h"
 
 class MI_IR_View : public CConceptView {

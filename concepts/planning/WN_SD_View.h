@@ -4,7 +4,7 @@
 // benefit in two. The radio choices reach the record only through the data exchange.
 #pragma once
 #include "concepts/framework/CConceptView.h"
-#include "concepts/planning/YieldRecords.h"
+#include "concepts/planning/WN_SD_Record.h"
 
 class WN_SD_View : public CConceptView {
   DECLARE_DYNCREATE(WN_SD_View)

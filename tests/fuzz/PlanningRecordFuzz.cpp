@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "concepts/planning/InvestmentMixRecords.h"
-#include "concepts/planning/YieldRecords.h"
+#include "concepts/planning/MI_IR_Record.h"
+#include "concepts/planning/WN_SD_Record.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
 #include "platform/CFile.h"
