@@ -6,10 +6,15 @@
 #include "concepts/framework/ConceptViews.h"
 #include "concepts/planning/AssetPlanView.h"
 #include "concepts/planning/AssetRecords.h"
+#include "concepts/planning/InvestmentMixRecords.h"
+#include "concepts/planning/MI_IR_View.h"
+#include "concepts/planning/PM_AM_View.h"
 #include "concepts/planning/PM_IR_View.h"
 #include "concepts/planning/PM_RM_View.h"
 #include "concepts/planning/RrifRecords.h"
 #include "concepts/planning/TP_CG_View.h"
+#include "concepts/planning/WN_CI_View.h"
+#include "concepts/planning/WN_SD_View.h"
 
 void RegisterPlanningConcepts() {
   ConceptRecordClass pmIr;
@@ -64,4 +69,48 @@ void RegisterPlanningConcepts() {
   wnPe.ownFields = [planFields](CConceptRecord& record) { return planFields(static_cast<WN_PE_Record&>(record)); };
   RegisterConceptRecord(WN_PE_View::kConceptIndex, std::move(wnPe));
   RegisterConceptView(WN_PE_View::kConceptIndex, [] { return std::make_unique<WN_PE_View>(); });
+
+  ConceptRecordClass pmAm;
+  pmAm.create = [] { return std::make_unique<PM_AM_Record>(); };
+  pmAm.validation = &PM_AM_View::Validation;
+  pmAm.ownFields = [](CConceptRecord& record) -> std::vector<UI_VALUEREF> {
+    InvestmentMix& m = static_cast<PM_AM_Record&>(record).m_mix;
+    return {&m.m_dRateAdjustment, &m.m_dInterestWeight, &m.m_dDividendWeight, &m.m_dCapitalGainsWeight,
+            &m.m_dDeferredGainsWeight};
+  };
+  RegisterConceptRecord(PM_AM_View::kConceptIndex, std::move(pmAm));
+  RegisterConceptView(PM_AM_View::kConceptIndex, [] { return std::make_unique<PM_AM_View>(); });
+
+  ConceptRecordClass wnCi;
+  wnCi.create = [] { return std::make_unique<WN_CI_Record>(); };
+  wnCi.validation = &WN_CI_View::Validation;
+  wnCi.ownFields = [](CConceptRecord& record) -> std::vector<UI_VALUEREF> {
+    auto& r = static_cast<WN_CI_Record&>(record);
+    InvestmentMix& m = r.m_mix;
+    return {&m.m_dRateAdjustment,     &m.m_dInterestWeight,      &m.m_dDividendWeight, &m.m_dCapitalGainsWeight,
+            &m.m_dDeferredGainsWeight, &r.m_nOptionAge,          &r.m_dDiscountRate};
+  };
+  RegisterConceptRecord(WN_CI_View::kConceptIndex, std::move(wnCi));
+  RegisterConceptView(WN_CI_View::kConceptIndex, [] { return std::make_unique<WN_CI_View>(); });
+
+  ConceptRecordClass miIr;
+  miIr.create = [] { return std::make_unique<MI_IR_Record>(); };
+  miIr.validation = &CConceptView::Validation;
+  miIr.ownFields = [](CConceptRecord& record) -> std::vector<UI_VALUEREF> {
+    return {&static_cast<MI_IR_Record&>(record).m_bSolvedRate};
+  };
+  RegisterConceptRecord(MI_IR_View::kConceptIndex, std::move(miIr));
+  RegisterConceptView(MI_IR_View::kConceptIndex, [] { return std::make_unique<MI_IR_View>(); });
+
+  ConceptRecordClass wnSd;
+  wnSd.create = [] { return std::make_unique<WN_SD_Record>(); };
+  wnSd.validation = &CConceptView::Validation;
+  // In binder order, 12 to 18; the radio choices have no binders.
+  wnSd.ownFields = [](CConceptRecord& record) -> std::vector<UI_VALUEREF> {
+    auto& r = static_cast<WN_SD_Record&>(record);
+    return {&r.m_nAmountToAge,    &r.m_strSplitBasis, &r.m_strSplitBasis2, &r.m_mSplitAmount,
+            &r.m_strEmployerName, &r.m_nTransferAge,  &r.m_nTransferYear};
+  };
+  RegisterConceptRecord(WN_SD_View::kConceptIndex, std::move(wnSd));
+  RegisterConceptView(WN_SD_View::kConceptIndex, [] { return std::make_unique<WN_SD_View>(); });
 }

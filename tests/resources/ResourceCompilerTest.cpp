@@ -381,6 +381,10 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {128, 26},  // RP_CR
       {240, 16},  // TP_AP: eight fields and their labels
       {242, 16},  // WN_PE: the same as TP_AP
+      {119, 10},  // PM_AM: the investment mix
+      {125, 2},   // MI_IR: the solved-rate choice
+      {241, 20},  // WN_SD: three boxes, five radio buttons, seven fields and five labels
+      {243, 14},  // WN_CI: the investment mix, the option age and the discount rate
   };
   for (UINT id : forms) {
     auto t = LoadDialogTemplate(english, id);
