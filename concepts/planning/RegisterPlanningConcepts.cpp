@@ -5,6 +5,7 @@
 #include "app/core/ConceptRecords.h"
 #include "concepts/framework/ConceptViews.h"
 #include "concepts/planning/AssetRecords.h"
+#include "concepts/planning/MI_SD_View.h"
 #include "concepts/planning/PM_IR_View.h"
 #include "concepts/planning/PM_RM_View.h"
 #include "concepts/planning/RrifRecords.h"
@@ -44,4 +45,14 @@ void RegisterPlanningConcepts() {
   };
   RegisterConceptRecord(TP_CG_View::kConceptIndex, std::move(tpCg));
   RegisterConceptView(TP_CG_View::kConceptIndex, [] { return std::make_unique<TP_CG_View>(); });
+
+  ConceptRecordClass miSd;
+  miSd.create = [] { return std::make_unique<MI_SD_Record>(); };
+  miSd.validation = &CConceptView::Validation;
+  miSd.ownFields = [](CConceptRecord& record) -> std::vector<UI_VALUEREF> {
+    auto& r = static_cast<MI_SD_Record&>(record);
+    return {&r.m_nSplitBasis, &r.m_bReverse};
+  };
+  RegisterConceptRecord(MI_SD_View::kConceptIndex, std::move(miSd));
+  RegisterConceptView(MI_SD_View::kConceptIndex, [] { return std::make_unique<MI_SD_View>(); });
 }
