@@ -648,8 +648,17 @@ int RunChecked(const LedgerArguments& args, std::ostream& out, std::ostream& err
       return kLedgerUsage;
     }
   }
-  if (!args.outputLanguage.empty())
-    doc->m_pRecord->m_nOutputLanguage = strcasecmp(args.outputLanguage.c_str(), "French") == 0 ? 1 : 0;
+  if (!args.outputLanguage.empty()) {
+    const bool french = strcasecmp(args.outputLanguage.c_str(), "French") == 0;
+    doc->m_pRecord->m_nOutputLanguage = french ? 1 : 0;
+    // Opening a document made its saved language the run's (the setting and the texts that
+    // follow it); the language asked for on the command line wins over it.
+    if ((profile.IsFrenchOutput() != FALSE) != french) {
+      profile.WriteProfileString(kProfileUser, "OutputLanguage", french ? "French" : "English");
+      texts.ReloadLanguage(french ? CStringTableFile::kFrench : CStringTableFile::kEnglish,
+                           CStringTable::kFollowsOutputLanguage);
+    }
+  }
 
   int validation = 0;
   bool calculated = false;
