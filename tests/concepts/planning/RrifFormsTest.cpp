@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/casedata/CInternalBridgeInfo.h"
+#include "app/core/CChartData.h"
 #include "app/core/CConceptDoc.h"
 #include "app/core/CConceptDocManager.h"
 #include "app/core/CConceptDocTemplate.h"
@@ -27,8 +28,10 @@
 #include "app/core/IConceptDocHost.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CMainFrame.h"
+#include "concepts/framework/ChartPages.h"
 #include "concepts/framework/ConceptViewHost.h"
 #include "concepts/framework/ConceptViews.h"
+#include "concepts/framework/ui/CChartView.h"
 #include "concepts/planning/MI_SD_View.h"
 #include "concepts/planning/PM_IR_View.h"
 #include "concepts/planning/PM_RM_View.h"
@@ -270,6 +273,11 @@ class HelpHost : public IConceptViewHost {
 TEST_P(RrifFormsTest, MiSdOffersTheThreeBasesAndTheReversalWithItsOwnHelp) {
   HelpHost help;
   ScopedConceptViewHost installedHelp{&help};
+  for (int y = 0; y < 35; ++y) {
+    caseData->SetScheduleValue(1, y, 4000.0 * y);           // surrender value
+    caseData->SetScheduleValue(2, y, 5000.0 * (y + 1));     // fund value
+    caseData->SetScheduleValue(3, y, 250000.0 + 2000.0 * y);  // death benefit
+  }
   OpenNew(kMiSd);
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(Label(1312), French() ? "Partage selon" : "Split by");
@@ -298,6 +306,19 @@ TEST_P(RrifFormsTest, MiSdOffersTheThreeBasesAndTheReversalWithItsOwnHelp) {
   EXPECT_EQ(help.asked, (std::vector<std::pair<UINT, DWORD>>{{HELP_WM_HELP, 152001}, {HELP_WM_HELP, 152002}}));
   EXPECT_TRUE(boxes.boxes.empty());
   Save("mi-sd-form");
+
+  // The values chart: the two parties' values, kept as a picture beside the form.
+  ASSERT_NE(RebuildChartData(*view, 1), nullptr);
+  CChartView chart(*view);
+  chart.SetChart(1);
+  EXPECT_EQ(chart.Control().GetSeries().size(), 2u);
+  // The concept's line ends before the chart's "NOTE: " line (the store's texts are cp1252).
+  const std::string note = chart.GetChartData()->m_strNote.GetString();
+  EXPECT_NE(note.find(French() ? "Partage : Invers\xE9.\nNOTE: " : "Split: Reversed.\nNOTE: "), std::string::npos) << note;
+  chart.resize(1100, 720);
+  const QString dir = QString(std::getenv("FINOVAR_BUILD_DIR")) + "/test-artifacts/rrif";
+  EXPECT_TRUE(chart.grab().save(dir + "/mi-sd-chart" + (French() ? "-fr" : "-en") + ".png"));
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RrifFormsTest, ::testing::Values(false, true),
