@@ -1,5 +1,5 @@
 // finovar-sd-ep-samples BRIDGE-FILE OUTPUT-FOLDER: writes the sample documents of CI_SD
-// (Sample.csd) and EP_II (Sample.eii) on the installation's sample case, as the program
+// (Sample.csd), MI_SD (Sample.msd) and EP_II (Sample.eii) on the installation's sample case, as the program
 // saves a new document of each: the common fields from the case, the concept's own inputs
 // set here. EP_II is made for premiums paid over 10 years, so its copy of the case pays the
 // sample's premium for 10 years only. The chooser's Sample button opens them from the data
@@ -16,6 +16,7 @@
 #include "concepts/capital/CI_SD_View.h"
 #include "concepts/capital/EP_II_View.h"
 #include "concepts/framework/FinancialHelpers.h"
+#include "concepts/planning/MI_SD_View.h"
 #include "forms/stores/AppDirectories.h"
 #include "platform/CException.h"
 #include "platform/CFile.h"
@@ -97,6 +98,13 @@ int main(int argc, char** argv) {
   sd.m_nSplitBasis = SplitDollar::kFundValue;
   sd.m_bReverse = 0;
   bool ok = Write(folder, "Sample.csd", sd, c);
+
+  // MI_SD's sample splits by the surrender value, so the two samples show two of the bases.
+  MI_SD_Record msd;
+  FillCommon(msd, c);
+  msd.m_nSplitBasis = SplitDollar::kSurrenderValue;
+  msd.m_bReverse = 0;
+  ok = Write(folder, "Sample.msd", msd, c) && ok;
 
   // Ten premiums, then none.
   const int premiumYears = std::min<int>(10, c.m_nYears);

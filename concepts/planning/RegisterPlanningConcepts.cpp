@@ -8,6 +8,7 @@
 #include "concepts/planning/AssetRecords.h"
 #include "concepts/planning/InvestmentMixRecords.h"
 #include "concepts/planning/MI_IR_View.h"
+#include "concepts/planning/MI_SD_View.h"
 #include "concepts/planning/PM_AM_View.h"
 #include "concepts/planning/PM_IR_View.h"
 #include "concepts/planning/PM_RM_View.h"
@@ -113,4 +114,14 @@ void RegisterPlanningConcepts() {
   };
   RegisterConceptRecord(WN_SD_View::kConceptIndex, std::move(wnSd));
   RegisterConceptView(WN_SD_View::kConceptIndex, [] { return std::make_unique<WN_SD_View>(); });
+
+  ConceptRecordClass miSd;
+  miSd.create = [] { return std::make_unique<MI_SD_Record>(); };
+  miSd.validation = &CConceptView::Validation;
+  miSd.ownFields = [](CConceptRecord& record) -> std::vector<UI_VALUEREF> {
+    auto& r = static_cast<MI_SD_Record&>(record);
+    return {&r.m_nSplitBasis, &r.m_bReverse};
+  };
+  RegisterConceptRecord(MI_SD_View::kConceptIndex, std::move(miSd));
+  RegisterConceptView(MI_SD_View::kConceptIndex, [] { return std::make_unique<MI_SD_View>(); });
 }

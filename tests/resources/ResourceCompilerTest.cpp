@@ -364,6 +364,7 @@ TEST_F(LanguageLibrary, EveryDialogOfTheTableIsThereWithItsSizeAndCaption) {
       {104, 2},   // TP_CG: the exemption and its label
       {101, 19},  // EP_II: nine fields, their labels and its button
       {112, 4},   // CI_SD: two fields and their labels
+      {126, 4},   // MI_SD: the same two fields and labels
       {237, 21},  // the four CI_CAB concepts' form, with its button
       {109, 14},  // RP_TS
       {108, 16},  // RP_RC

@@ -194,7 +194,8 @@ TEST_F(SplitDollarTest, TheChartNoteNamesTheBasisAndTheSplit) {
   CI_SD_View& v = OpenSd(1, 1);
   CString note;
   v.GetChartNote(0, note);
-  EXPECT_STREQ(note.GetString(), "Split basis: Growth of the surrender value. Split: Reversed.");
+  // A line of its own: the chart's "NOTE: " line follows it.
+  EXPECT_STREQ(note.GetString(), "Split basis: Growth of the surrender value. Split: Reversed.\n");
   EXPECT_EQ(SplitDollarView::AssumptionSections(0x203), 0x43u);
   // The form has no checks of its own.
   EXPECT_TRUE(v.ValidateAll(TRUE));

@@ -1,11 +1,12 @@
-// The forms of PM_IR and PM_RM in a concept window offscreen, on the installed layouts and
-// texts and the language libraries: what the user sees and can type, in English and in
-// French. Each form is saved as a picture under test-artifacts/rrif.
+// The forms of PM_IR, PM_RM and MI_SD in a concept window offscreen, on the installed
+// layouts and texts and the language libraries: what the user sees and can type, in English
+// and in French. Each form is saved as a picture under test-artifacts/rrif.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +16,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/casedata/CInternalBridgeInfo.h"
+#include "app/core/CChartData.h"
 #include "app/core/CConceptDoc.h"
 #include "app/core/CConceptDocManager.h"
 #include "app/core/CConceptDocTemplate.h"
@@ -24,8 +28,11 @@
 #include "app/core/IConceptDocHost.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CMainFrame.h"
+#include "concepts/framework/ChartPages.h"
 #include "concepts/framework/ConceptViewHost.h"
 #include "concepts/framework/ConceptViews.h"
+#include "concepts/framework/ui/CChartView.h"
+#include "concepts/planning/MI_SD_View.h"
 #include "concepts/planning/PM_IR_View.h"
 #include "concepts/planning/PM_RM_View.h"
 #include "concepts/planning/RegisterPlanningConcepts.h"
@@ -64,7 +71,10 @@ class Languages : public ILanguageQuestions {
   bool french = false;
 };
 
-const char* Name(int index) { return index == 20 ? "RRIF Income Projection" : "RRIF Maximizer"; }
+const char* Name(int index) {
+  if (index == 25) return "Shared Ownership";
+  return index == 20 ? "RRIF Income Projection" : "RRIF Maximizer";
+}
 
 struct Concept {
   int index;
@@ -74,6 +84,7 @@ struct Concept {
 };
 const Concept kIr{20, "PM_IR_View", "IDI_PM_IR", "IDD_PM_IR"};
 const Concept kRm{19, "PM_RM_View", "IDI_PM_RM", "IDD_PM_RM"};
+const Concept kMiSd{25, "MI_SD_View", "IDI_MI_SD", "IDD_MI_SD"};
 
 class RrifFormsTest : public ::testing::TestWithParam<bool> {
  protected:
@@ -128,7 +139,7 @@ class RrifFormsTest : public ::testing::TestWithParam<bool> {
     SetConceptDocHost(nullptr);
     frame.reset();
     bridge.reset();
-    for (int i : {19, 20}) {
+    for (int i : {19, 20, 25}) {
       UnregisterConceptView(i);
       UnregisterConceptRecord(i);
     }
@@ -244,6 +255,70 @@ TEST_P(RrifFormsTest, RmNamesItsButtonRefusesANewRecordOnTheSharesAndTellsThePre
   EXPECT_EQ(boxes.boxes[2].caption, "");
   Type(Spin(1217), "100");
   Save("pm-rm-form");
+}
+
+// What F1 asks of the host: the window and the help table it looks the window up in.
+class HelpHost : public IConceptViewHost {
+ public:
+  void WinHelp(HWND window, UINT command, const DWORD* helpIds) override {
+    DWORD id = 0;
+    const int control = ::GetDlgCtrlID(window);
+    for (const DWORD* pair = helpIds; pair != nullptr && pair[0] != 0; pair += 2)
+      if (static_cast<int>(pair[0]) == control) id = pair[1];
+    asked.emplace_back(command, id);
+  }
+  std::vector<std::pair<UINT, DWORD>> asked;
+};
+
+TEST_P(RrifFormsTest, MiSdOffersTheThreeBasesAndTheReversalWithItsOwnHelp) {
+  HelpHost help;
+  ScopedConceptViewHost installedHelp{&help};
+  for (int y = 0; y < 35; ++y) {
+    caseData->SetScheduleValue(1, y, 4000.0 * y);           // surrender value
+    caseData->SetScheduleValue(2, y, 5000.0 * (y + 1));     // fund value
+    caseData->SetScheduleValue(3, y, 250000.0 + 2000.0 * y);  // death benefit
+  }
+  OpenNew(kMiSd);
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(Label(1312), French() ? "Partage selon" : "Split by");
+  EXPECT_EQ(Label(1313), French() ? "Partage inversé" : "Reverse split");
+  auto* basis = dynamic_cast<QComboBox*>(Item(1212));
+  ASSERT_NE(basis, nullptr);
+  ASSERT_EQ(basis->count(), 3);
+  EXPECT_EQ(basis->itemText(1).toStdString(), French() ? "Valeur de rachat" : "Surrender value");
+  EXPECT_EQ(basis->currentText().toStdString(), French() ? "Valeur du fonds" : "Fund value");
+  auto* view = dynamic_cast<MI_SD_View*>(Window()->FormView());
+  ASSERT_NE(view, nullptr);
+  basis->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(basis, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(view->GetRecord()->m_nSplitBasis, 1);
+  Spin(1213)->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(Spin(1213), Qt::Key_Up);
+  QApplication::processEvents();
+  EXPECT_EQ(view->GetRecord()->m_bReverse, 1);
+  EXPECT_EQ(std::string(view->SplitParagraphKey().GetString()), "FF_MI_SD_RSSPLIT_TEXT");
+  // Help on the list and on the spin opens the concept's own topics.
+  view->OnHelpInfo(GetDlgItem(Window()->FormWindow(), 1212));
+  view->OnHelpInfo(GetDlgItem(Window()->FormWindow(), 1213));
+  EXPECT_EQ(help.asked, (std::vector<std::pair<UINT, DWORD>>{{HELP_WM_HELP, 152001}, {HELP_WM_HELP, 152002}}));
+  EXPECT_TRUE(boxes.boxes.empty());
+  Save("mi-sd-form");
+
+  // The values chart: the two parties' values, kept as a picture beside the form.
+  ASSERT_NE(RebuildChartData(*view, 1), nullptr);
+  CChartView chart(*view);
+  chart.SetChart(1);
+  EXPECT_EQ(chart.Control().GetSeries().size(), 2u);
+  // The concept's line ends before the chart's "NOTE: " line (the store's texts are cp1252).
+  const std::string note = chart.GetChartData()->m_strNote.GetString();
+  EXPECT_NE(note.find(French() ? "Partage : Invers\xE9.\nNOTE: " : "Split: Reversed.\nNOTE: "), std::string::npos) << note;
+  chart.resize(1100, 720);
+  const QString dir = QString(std::getenv("FINOVAR_BUILD_DIR")) + "/test-artifacts/rrif";
+  EXPECT_TRUE(chart.grab().save(dir + "/mi-sd-chart" + (French() ? "-fr" : "-en") + ".png"));
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RrifFormsTest, ::testing::Values(false, true),

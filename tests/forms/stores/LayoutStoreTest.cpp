@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "forms/stores/CLayoutCurrencyField.h"
@@ -15,6 +17,7 @@
 #include "forms/stores/CLayoutTableField.h"
 #include "forms/stores/CLayoutTextField.h"
 #include "forms/stores/CLayoutYesNoField.h"
+#include "forms/stores/CReportLayout.h"
 #include "forms/stores/CStringTableFile.h"
 #include "forms/stores/InstalledData.h"
 #include "platform/DosPath.h"
@@ -312,6 +315,47 @@ TEST_F(LayoutStore, StoreWithoutEntriesOrFile) {
   auto empty = Open("");
   EXPECT_FALSE(empty->IsOpen());
   EXPECT_NE(std::string(empty->GetErrorText()).find("shorter than its index"), std::string::npos);
+}
+
+// The installed report layouts as the composer prints them: a ledger table is printed in
+// the page layout of the body (1.25 in from the left edge of the page, 0.5 in from its
+// right), 6.75 in wide, and the page's rules end there. A column or band that ends past
+// it runs into the margin or off the paper; a band that repeats the table's title prints
+// the same caption twice, one line under the other.
+TEST(InstalledLayouts, EveryLedgerFitsThePrintedPageAndNamesItsBandsOnce) {
+  constexpr double kBodyWidth = 6.75;
+  ScopedDriveMappings drives('D', std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/data");
+  ScopedAppDirectories directories;
+  g_dataDir = CFileSpec();
+  g_dataDir.SetDirectory("D:\\");
+  MessageBoxRecorder boxes;
+  CStringTableFile texts("FINOVAR.WCT");
+  CLayoutFile layouts("FINOVAR.WCR");
+  ASSERT_TRUE(layouts.IsOpen()) << layouts.GetErrorText().GetString();
+  ScopedInstalledStores stores(&texts, &layouts);
+  int reports = 0;
+  for (int i = 0; i < layouts.GetEntryCount(); ++i) {
+    const std::string name = layouts.GetIndexName(i);
+    if (name.rfind("IDI_", 0) != 0) continue;
+    const CReportLayout* report = layouts.GetReportLayout(layouts.Find(name.c_str()));
+    ASSERT_NE(report, nullptr) << name;
+    ++reports;
+    for (int t = 0; t < report->GetTableCount(); ++t) {
+      const CLayoutTable* table = report->GetTable(t);
+      const std::string where = name + " table " + std::to_string(t + 1);
+      for (int c = 0; c < table->GetColumnCount(); ++c)
+        EXPECT_LE(table->GetColumn(c)->GetPosition(), kBodyWidth + 1e-6) << where << " column " << c;
+      for (int h = 0; h < table->GetHeadingCount(); ++h) {
+        const CLayoutHeading* heading = table->GetHeading(h);
+        EXPECT_LE(heading->GetPosition(), kBodyWidth + 1e-6) << where << " band " << h;
+        if (table->GetTitle() != nullptr) {
+          EXPECT_NE(heading->GetCaptionCode(), table->GetTitle()->GetCaptionCode()) << where << " band " << h;
+        }
+      }
+    }
+  }
+  EXPECT_GT(reports, 10);
+  EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text;
 }
 
 }  // namespace

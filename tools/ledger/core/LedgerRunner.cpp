@@ -716,15 +716,15 @@ int RunChecked(const LedgerArguments& args, std::ostream& out, std::ostream& err
     }
   }
   if (!args.outputLanguage.empty()) {
-    // The language asked for wins over the one a document was saved in, in the setting and
-    // the texts that follow it as well as in the record.
     const bool french = strcasecmp(args.outputLanguage.c_str(), "French") == 0;
     doc->m_pRecord->m_nOutputLanguage = french ? 1 : 0;
-    const bool wasFrench = profile.IsFrenchOutput() != FALSE;
-    profile.WriteProfileString(kProfileUser, "OutputLanguage", french ? "French" : "English");
-    if (wasFrench != french)
+    // Opening a document made its saved language the run's (the setting and the texts that
+    // follow it); the language asked for on the command line wins over it.
+    if ((profile.IsFrenchOutput() != FALSE) != french) {
+      profile.WriteProfileString(kProfileUser, "OutputLanguage", french ? "French" : "English");
       texts.ReloadLanguage(french ? CStringTableFile::kFrench : CStringTableFile::kEnglish,
                            CStringTable::kFollowsOutputLanguage);
+    }
   }
 
   int validation = 0;

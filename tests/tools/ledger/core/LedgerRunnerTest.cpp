@@ -14,7 +14,13 @@
 #include "app/core/ConceptFile.h"
 #include "platform/CFile.h"
 #include "platform/DosPath.h"
+#include "app/core/CConceptDoc.h"
+#include "concepts/framework/CConceptView.h"
+#include "forms/output/UI_OUTPUTDEF.h"
+#include "forms/records/CConceptRecord.h"
+#include "forms/stores/CReportLayout.h"
 #include "forms/stores/InstalledData.h"
+#include "platform/LanguageQuestions.h"
 #include "platform/MessageBox.h"
 #include "tests/app/casedata/CaseDataFixture.h"
 #include "tests/support/TempDir.h"
@@ -126,6 +132,46 @@ TEST_F(LedgerRunnerTest, ARowOfOneCellMayBeTheCellAlone) {
   std::ifstream in(saved, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   for (const char* name : {"Ann", "Cy"}) EXPECT_NE(text.find(name), std::string::npos) << name;
+}
+
+TEST_F(LedgerRunnerTest, AnOutputLanguageGivenWinsOverTheDocumentsOwn) {
+  // What the print sees: the language asked of the report, a caption of the report's
+  // layout (its texts follow that language), and the record's language.
+  struct Printed {
+    bool french;
+    std::string caption;
+    int record;
+  };
+  std::vector<Printed> printed;
+  environment.printToPdf = [&](CConceptView& view, const std::string&, std::string&) {
+    printed.push_back({GetLanguageQuestions().IsFrenchOutput(),
+                       std::string(view.GetDocument()->m_pOutputDef->GetLayout()->GetCaptionText(0)),
+                       view.GetConceptRecord()->m_nOutputLanguage});
+    return true;
+  };
+  const std::string pdf = dir.Path() + "/out.pdf";
+  const std::string french = dir.Path() + "/french.ert";
+  ASSERT_EQ(Ledger({"--case", LEDGER_TEST_CASE, "--output-language", "French", "--save", french}).status, 0);
+  struct Case {
+    std::vector<std::string> language;
+    Printed expected;
+  };
+  const Case cases[] = {
+      {{}, {true, "Croissance du montant", 1}},  // the document's saved language
+      {{"--output-language", "English"}, {false, "Growth of the amount", 0}},
+      {{"--output-language", "French"}, {true, "Croissance du montant", 1}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--document", french, "--pdf", pdf};
+    args.insert(args.end(), c.language.begin(), c.language.end());
+    printed.clear();
+    const Run run = Ledger(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].french, c.expected.french) << c.expected.caption;
+    EXPECT_EQ(printed[0].caption, c.expected.caption);
+    EXPECT_EQ(printed[0].record, c.expected.record) << c.expected.caption;
+  }
 }
 
 TEST_F(LedgerRunnerTest, AFailingCheckIsNamedByItsMessageAndNothingIsCalculated) {
