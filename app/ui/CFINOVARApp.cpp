@@ -698,10 +698,38 @@ void CFINOVARApp::ShowHelp(DWORD contextId) {
   RaiseHelpWindow();
 }
 
+namespace {
+// The topic of a control in a concept form's help table (pairs of control id and topic,
+// ending in 0); 0 when the table does not name it.
+DWORD FieldTopic(HWND control, const DWORD* helpIds) {
+  if (control == nullptr || helpIds == nullptr) return 0;
+  const DWORD id = static_cast<DWORD>(GetDlgCtrlID(control));
+  for (const DWORD* pair = helpIds; pair[0] != 0; pair += 2)
+    if (pair[0] == id) return pair[1];
+  return 0;
+}
+}  // namespace
+
+void CFINOVARApp::WinHelp(HWND window, UINT, const DWORD* helpIds) {
+  if (DWORD topic = FieldTopic(window, helpIds)) return ShowHelp(topic);
+  CConceptDoc* doc = GetActiveConceptDoc();
+  const int index = doc != nullptr ? doc->GetConceptIndex() : -1;
+  ShowHelp(index >= 0 && index < kConceptCount && g_ConceptHelpIds[index] != 0 ? g_ConceptHelpIds[index]
+                                                                              : HelpIds::kMainWindow);
+}
+
 void CFINOVARApp::OnHelp() {
   // On a concept window the tab shown chooses: the remarks have their own topic.
-  if (CChildFrame* child = m_pMainFrame != nullptr ? m_pMainFrame->ActiveConceptFrame() : nullptr)
+  if (CChildFrame* child = m_pMainFrame != nullptr ? m_pMainFrame->ActiveConceptFrame() : nullptr) {
     if (child->GetActiveTab() == CChildFrame::kRemarksTab) return ShowHelp(HelpIds::kRemarks);
+    // On the form, the field that has the focus asks its view, as a form field asks for help.
+    if (child->GetActiveTab() == CChildFrame::kFormTab && child->FormView() != nullptr)
+      for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
+        if (HWND h = HandleFromWidget(w); h != nullptr && ::GetParent(h) == child->FormWindow()) {
+          child->FormView()->OnHelpInfo(h);
+          return;
+        }
+  }
   for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
     if (dynamic_cast<CAgentCommentView*>(w) != nullptr) return ShowHelp(HelpIds::kRemarks);
   ShowHelp(HelpIds::kMainWindow);
@@ -716,10 +744,13 @@ DWORD CFINOVARApp::ContextHelpIdAt(QWidget* widget) {
   CConceptDoc* doc = GetActiveConceptDoc();
   for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
     if (dynamic_cast<CAgentCommentView*>(w) != nullptr) return HelpIds::kRemarks;
-    // The twelve fields every concept form shares have the same topics in every concept.
+    // The twelve fields every concept form shares have the same topics in every concept;
+    // a concept's own fields have theirs in its form's help table.
     if (HWND h = HandleFromWidget(w)) {
       const int id = GetDlgCtrlID(h);
       if (doc != nullptr && id >= 1200 && id <= 1211) return 152144 + static_cast<DWORD>(id - 1200);
+      if (doc != nullptr)
+        if (DWORD topic = FieldTopic(h, CConceptView::GetHelpIds())) return topic;
     }
     if (doc != nullptr && dynamic_cast<CChildFrame*>(w) != nullptr) {
       const int index = doc->GetConceptIndex();

@@ -119,6 +119,8 @@ class CFINOVARApp : public CWinApp,
   }
   CString GetText(const char* section, int n) const override;
   HBITMAP GetTitleBitmap() const override { return m_hBitmap235; }
+  // A form's field help: the topic its help table gives the control, else the form's own.
+  void WinHelp(HWND window, UINT command, const DWORD* helpIds) override;
   // The main frame's menu bar is menu IDR_MAINFRAME.
   BOOL HasCurrentMenu() const override;
   void AppendMenuEntry(UINT menuId, int submenu, const char* text, UINT command) override;

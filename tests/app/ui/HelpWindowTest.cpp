@@ -15,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "app/core/CConceptDoc.h"
 #include "app/core/ConceptTable.h"
+#include "app/ui/CChildFrame.h"
+#include "platform/qt/QtWindows.h"
 #include "app/ui/CAgentCommentView.h"
 #include "app/ui/CHelpWindow.h"
 #include "concepts/retirement/RetirementFundingView.h"
@@ -266,3 +269,40 @@ TEST_F(HelpWindowTest, ContextHelpModeShowsTheTopicOfTheClickedWidget) {
 }
 
 }  // namespace
+
+// F1 on a concept form's field shows the field's topic from the form's help table, as
+// Shift+F1 on it does; a common field has the topic every concept shares.
+TEST_F(HelpWindowTest, F1OnAFormFieldShowsTheFieldsTopic) {
+  Install();
+  OnChooser([](CNewConceptDlg& dlg) {
+    for (int i = 0; i < dlg.List()->count() && dlg.m_nConceptIndex != 21; ++i) dlg.List()->setCurrentRow(i);
+    dlg.OkButton()->click();
+  });
+  ASSERT_TRUE(Start());
+  for (CConceptDoc* doc : CConceptDoc::LiveDocuments()) doc->SetModifiedFlag(FALSE);
+  CMainFrame* frame = theApp.GetMainFrame();
+  ASSERT_NE(frame, nullptr);
+  CChildFrame* child = frame->ActiveConceptFrame();
+  ASSERT_NE(child, nullptr) << "CG_CA opens";
+  struct Field {
+    int control;
+    DWORD topic;
+  };
+  // A common field (the age, greyed on this form) has its topic for Shift+F1 as well.
+  EXPECT_EQ(theApp.ContextHelpIdAt(WidgetFromHandle(GetDlgItem(child->FormWindow(), 1203))), 152147u);
+  for (const Field f : {Field{1212, 151937}, Field{1213, 151938}}) {
+    QWidget* field = WidgetFromHandle(GetDlgItem(child->FormWindow(), f.control));
+    ASSERT_NE(field, nullptr) << f.control;
+    EXPECT_EQ(theApp.ContextHelpIdAt(field), f.topic) << f.control;
+    field->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->OnCommand(ID_HELP));
+    CHelpWindow* help = theApp.GetHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->Browser()->source().fragment().toStdString(), "ctx-" + std::to_string(f.topic)) << f.control;
+    // Back in the form for the next field.
+    help->close();
+    frame->activateWindow();
+    QApplication::processEvents();
+  }
+}
