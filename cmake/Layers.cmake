@@ -37,7 +37,7 @@ set(FINOVAR_INTERFACE_LAYERS
   app/ui
   editor/ui
   tools/splash
-  tools/ledger)          # the finovar-ledger program (its PDF output will print through Qt)
+  tools/ledger)          # the finovar-ledger program (its PDF output prints through Qt)
 # Headers that stand in a lower layer than their folder: the outside control library's
 # messages and notifications, which its callers speak.
 set(FINOVAR_LAYER_HEADERS "platform/widge32/Widge32.h=platform/win")
