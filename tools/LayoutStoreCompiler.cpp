@@ -256,7 +256,8 @@ void Table(const DataSource& src, const YAML::Node& t, Out& out) {
 
 void Chart(const DataSource& src, const YAML::Node& c, Out& out) {
   src.NeedMap(c, "a chart");
-  src.OnlyKeys(c, {"name", "number", "flags", "chart_bytes", "axis_titles", "spare", "series", "note"});
+  src.OnlyKeys(c, {"name", "number", "flags", "chart_bytes", "axis_titles", "last_chart_bytes", "spare", "series", "note"});
+  if (c["axis_titles"] && c["last_chart_bytes"]) src.Fail(c, "a chart gives its last two bytes once: axis_titles or last_chart_bytes");
   YAML::Node series = c["series"] ? c["series"] : YAML::Node(YAML::NodeType::Sequence);
   src.NeedSequence(series, "series");
   if (series.size() > 255) src.Fail(series, "a chart has at most 255 series");
@@ -269,7 +270,10 @@ void Chart(const DataSource& src, const YAML::Node& c, Out& out) {
   out.text(c["name"] ? src.Text(c["name"], "the chart name") : std::string());
   if (c["chart_bytes"]) Bytes(src, c["chart_bytes"], "chart_bytes", 3, out);
   else out.raw(std::string(3, '\0'));
+  // The last two chart bytes: the axis titles (which give the chart its own axes), or bytes
+  // the concept's chart code reads for itself.
   if (c["axis_titles"]) Bytes(src, c["axis_titles"], "axis_titles", 2, out);
+  else if (c["last_chart_bytes"]) Bytes(src, c["last_chart_bytes"], "last_chart_bytes", 2, out);
   else out.raw(std::string(2, '\0'));
   for (const YAML::Node& s : series) {
     src.NeedMap(s, "a series");

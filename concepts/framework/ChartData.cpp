@@ -149,6 +149,8 @@ CChartData::CChartData(CConceptView& view, int, int mode, int chart, BOOL inColo
   CString conceptNote;
   view.GetChartNote(chart, conceptNote);
   note += conceptNote.GetString();
+  // The concept's own lines end before the NOTE line, whether or not its text ends them.
+  if (!note.empty() && note.back() != '\n') note += "\n";
   note += "NOTE: ";
   if (list != nullptr && list->HasFlag(CLayoutColumnList::kPrintsNote) && GetInsurerEdition() != InsurerEdition::WN)
     note += OutputText(kTextCaution, m_bFrench);
