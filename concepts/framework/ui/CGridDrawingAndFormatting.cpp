@@ -1,5 +1,7 @@
 #include "concepts/framework/ui/CGridDrawingAndFormatting.h"
 
+#include "platform/LanguageQuestions.h"
+
 #include <QStringList>
 
 #include <cstdlib>
@@ -32,7 +34,8 @@ QString CGridDrawingAndFormatting::GetFormattedText(const CGXStyle& style) {
       char* end = nullptr;
       const double amount = std::strtod(value, &end);
       if (end == nullptr || *end != '\0') return FromAnsi(value.ToStdString());
-      return FromAnsi(FormatAmount(amount, false, true, true));
+      // Amounts read as the interface's language writes them ("1 500,00 $" in French).
+      return FromAnsi(FormatAmount(amount, GetLanguageQuestions().IsFrenchUI(), true, true));
     }
     default:
       return FromAnsi(value.ToStdString());

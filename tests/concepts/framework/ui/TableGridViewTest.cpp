@@ -21,6 +21,8 @@
 #include "concepts/framework/ConceptViews.h"
 #include "concepts/framework/ui/CConceptTabPage.h"
 #include "concepts/framework/ui/CTableGridView.h"
+#include "platform/AmountText.h"
+#include "platform/LanguageQuestions.h"
 #include "concepts/framework/ui/CGXSpinInteger.h"
 #include "concepts/framework/ui/CGridDrawingAndFormatting.h"
 #include "concepts/framework/ui/CSpinListControl.h"
@@ -180,6 +182,16 @@ TEST_F(TableGridViewTest, ColumnsAreHeadedAndStyledByTheirFields) {
   EXPECT_EQ(Shown(0, Table::kPortion), "12.50%");
   EXPECT_EQ(Shown(0, Table::kContingent), "Yes");
   EXPECT_EQ(Shown(1, Table::kName), "");
+  {
+    // In a French interface the amounts read in French.
+    struct French : ILanguageQuestions {
+      bool IsFrenchOutput() const override { return true; }
+      bool IsFrenchUI() const override { return true; }
+    } french;
+    ScopedLanguageQuestions inFrench(&french);
+    EXPECT_EQ(Shown(0, Table::kShare), FormatAmount(1500.0, true, true, true));
+    EXPECT_NE(Shown(0, Table::kShare), "$1,500.00");
+  }
 
   const CGXStyle age = grid->GetColumnStyle(Table::kAge + 1);
   EXPECT_EQ(age.GetControl(), CGXSpinInteger::kControlId);
