@@ -38,25 +38,13 @@
 #include "platform/win/Resources.h"
 #include "tests/app/casedata/CaseDataFixture.h"
 #include "tests/forms/binders/BinderInstallation.h"
+#include "tests/support/ConceptFormStandIns.h"
 
 namespace {
 
-class Shell : public IConceptShell {
- public:
-  int RunChooser(const std::vector<CConceptDocTemplate*>&, CConceptDocTemplate*&, CString&) override { return IDCANCEL; }
-  BOOL PromptFileName(const FilePrompt&, CString&) override { return FALSE; }
-  void PostExit() override {}
-  CString LoadString(UINT) override { return CString(); }
-  int ActiveConceptIndex() override { return -1; }
-  BOOL OpenDocumentFile(const char*) override { return FALSE; }
-};
+using concept_form_test::Shell;
 
-class Host : public IConceptDocHost {
- public:
-  CFINOVARProfile* GetProfile() override { return nullptr; }
-  void SetMainWindowTitle(const char*) override {}
-  bool IsMainWindowMaximized() const override { return false; }
-};
+using concept_form_test::Host;
 
 struct Language : ILanguageQuestions {
   explicit Language(bool f) : french(f) {}

@@ -38,32 +38,15 @@
 #include "platform/win/Resources.h"
 #include "tests/app/casedata/CaseDataFixture.h"
 #include "tests/forms/binders/BinderInstallation.h"
+#include "tests/support/ConceptFormStandIns.h"
 
 namespace {
 
-class Shell : public IConceptShell {
- public:
-  int RunChooser(const std::vector<CConceptDocTemplate*>&, CConceptDocTemplate*&, CString&) override { return IDCANCEL; }
-  BOOL PromptFileName(const FilePrompt&, CString&) override { return FALSE; }
-  void PostExit() override {}
-  CString LoadString(UINT) override { return CString(); }
-  int ActiveConceptIndex() override { return -1; }
-  BOOL OpenDocumentFile(const char*) override { return FALSE; }
-};
+using concept_form_test::Shell;
 
-class Host : public IConceptDocHost {
- public:
-  CFINOVARProfile* GetProfile() override { return nullptr; }
-  void SetMainWindowTitle(const char*) override {}
-  bool IsMainWindowMaximized() const override { return false; }
-};
+using concept_form_test::Host;
 
-class Languages : public ILanguageQuestions {
- public:
-  bool IsFrenchOutput() const override { return french; }
-  bool IsFrenchUI() const override { return french; }
-  bool french = false;
-};
+using concept_form_test::Languages;
 
 const char* Name(int index) { return index == 11 ? "Corporate - Shared Ownership" : "Estate Preservation - Lump-Sum Funding"; }
 
@@ -157,15 +140,7 @@ class CapitalFormsTest : public ::testing::TestWithParam<bool> {
     auto* label = dynamic_cast<QLabel*>(Item(id));
     return label != nullptr ? label->text() : QString();
   }
-  static void Type(QWidget* w, const QString& text) {
-    w->setFocus();
-    QApplication::processEvents();
-    if (auto* box = dynamic_cast<QAbstractSpinBox*>(w)) box->selectAll();
-    if (auto* line = dynamic_cast<QLineEdit*>(w)) line->selectAll();
-    QTest::keyClicks(w, text);
-    QTest::keyClick(w, Qt::Key_Return);
-    QApplication::processEvents();
-  }
+  static void Type(QWidget* w, const QString& text) { concept_form_test::TypeInto(w, text); }
   void Save(const char* name) {
     QApplication::processEvents();
     const QString dir = QString(std::getenv("FINOVAR_BUILD_DIR")) + "/test-artifacts/capital";

@@ -50,26 +50,14 @@
 #include "platform/win/Resources.h"
 #include "tests/app/casedata/CaseDataFixture.h"
 #include "tests/forms/binders/BinderInstallation.h"
+#include "tests/support/ConceptFormStandIns.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-class Shell : public IConceptShell {
- public:
-  int RunChooser(const std::vector<CConceptDocTemplate*>&, CConceptDocTemplate*&, CString&) override { return IDCANCEL; }
-  BOOL PromptFileName(const FilePrompt&, CString&) override { return FALSE; }
-  void PostExit() override {}
-  CString LoadString(UINT) override { return CString(); }
-  int ActiveConceptIndex() override { return -1; }
-  BOOL OpenDocumentFile(const char*) override { return FALSE; }
-};
+using concept_form_test::Shell;
 
-class Host : public IConceptDocHost {
- public:
-  CFINOVARProfile* GetProfile() override { return nullptr; }
-  void SetMainWindowTitle(const char*) override {}
-  bool IsMainWindowMaximized() const override { return false; }
-};
+using concept_form_test::Host;
 
 // The printed pages go to a work folder of the test's own: tests run side by side.
 class PrintHost : public IIllustrationHost {
@@ -85,12 +73,7 @@ class PrintHost : public IIllustrationHost {
   std::string m_work;
 };
 
-class Languages : public ILanguageQuestions {
- public:
-  bool IsFrenchOutput() const override { return french; }
-  bool IsFrenchUI() const override { return french; }
-  bool french = false;
-};
+using concept_form_test::Languages;
 
 const char* Name(int index) { return index == 17 ? "Corporate Insured Annuity" : "Corporate Tax Table"; }
 
@@ -210,15 +193,7 @@ class CorporateFormsTest : public ::testing::TestWithParam<bool> {
     QTest::keyClick(Focus(), key);
     QApplication::processEvents();
   }
-  static void Type(QWidget* w, const QString& text) {
-    w->setFocus();
-    QApplication::processEvents();
-    if (auto* box = dynamic_cast<QAbstractSpinBox*>(w)) box->selectAll();
-    if (auto* line = dynamic_cast<QLineEdit*>(w)) line->selectAll();
-    QTest::keyClicks(w, text);
-    QTest::keyClick(w, Qt::Key_Return);
-    QApplication::processEvents();
-  }
+  static void Type(QWidget* w, const QString& text) { concept_form_test::TypeInto(w, text); }
   CTableGridView* ShowTable() {
     EXPECT_TRUE(Window()->ActivateTab(2));
     QApplication::processEvents();
