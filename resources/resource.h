@@ -280,3 +280,8 @@
 #define IDS_TABLE_SAVED 62073
 #define IDS_TABLE_FILE_REFUSED 62120
 #define IDS_TABLE_EMPTY_SAVE 62121
+// The forms that fund an amount: the "Calculate Insurance Premium" button and its messages
+// (the lump sum or the RRIF balance, the premium, the years).
+#define IDS_CALC_PREMIUM 62067
+#define IDS_PREMIUM_MESSAGE 62068
+#define IDS_RRIF_PREMIUM_MESSAGE 62069

@@ -15,6 +15,7 @@
 #include "forms/stores/CReportLayout.h"
 #include "platform/MessageBox.h"
 #include "platform/win/Resources.h"
+#include "resources/resource.h"
 
 IMPLEMENT_DYNCREATE(CI_BO_View, CFormView)
 IMPLEMENT_DYNCREATE(CI_CR_View, CFormView)
@@ -22,8 +23,6 @@ IMPLEMENT_DYNCREATE(CI_ES_View, CFormView)
 IMPLEMENT_DYNCREATE(CI_KP_View, CFormView)
 
 namespace {
-constexpr UINT kStringCalcPremium = 62067;  // "&Calculate Insurance Premium"
-constexpr UINT kStringPremiumMessage = 62068;
 // Added to the corporate rate on investment income, and the refund limits on dividends.
 constexpr double kInvestmentAddition = 0.0667;
 constexpr double kRefundRate = 0.2667;
@@ -93,15 +92,7 @@ double CI_CAB_View::GetPremium() const {
 
 CString CI_CAB_View::PremiumMessage() const {
   const CI_CAB_Record* r = GetRecord();
-  if (r == nullptr) return CString();
-  CString format;
-  LoadString(format, kStringPremiumMessage);
-  char lumpSum[40];
-  char premium[40];
-  r->m_mLumpSum.Format(FALSE, lumpSum, 0, FALSE, TRUE);
-  CMoney(GetPremium()).Format(FALSE, premium, 0, TRUE, TRUE);
-  const int n = g_pBridgeInfo != nullptr ? g_pBridgeInfo->m_nPremiumYears : 0;
-  return CString(FormatCheckedMessage(format.GetString(), {std::string(lumpSum), std::string(premium), n}).c_str());
+  return r != nullptr ? FormatPremiumMessage(IDS_PREMIUM_MESSAGE, r->m_mLumpSum, GetPremium()) : CString();
 }
 
 void CI_CAB_View::OnCalcPremium() { AfxMessageBox(PremiumMessage().GetString(), MB_OK | MB_ICONINFORMATION, ""); }
@@ -118,12 +109,7 @@ BOOL CI_CAB_View::OnCommand(WPARAM wParam, LPARAM lParam) {
 // Record and controls.
 
 void CI_CAB_View::OnInitialUpdate() {
-  if (GetSafeHwnd() != nullptr) {
-    CString caption;
-    if (HWND button = ::GetDlgItem(GetSafeHwnd(), static_cast<int>(kCalcPremiumButton));
-        button != nullptr && LoadString(caption, kStringCalcPremium))
-      ::SetWindowTextA(button, caption.GetString());
-  }
+  ShowPremiumButtonCaption(kCalcPremiumButton);
   CConceptView::OnInitialUpdate();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/CArchive.h"
 #include "platform/MessageBox.h"
 #include "platform/win/Resources.h"
+#include "resources/resource.h"
 
 IMPLEMENT_SERIAL(EP_II_Record, CConceptRecord, 4)
 IMPLEMENT_DYNCREATE(EP_II_View, CFormView)
@@ -73,8 +74,6 @@ enum : int {
   kSpda = 12, kAdjustment = 13, kMode = 14, kRate = 15, kLumpSum = 16,
   kInterest = 17, kDividend = 18, kCapitalGains = 19, kDeferred = 20
 };
-constexpr UINT kStringCalcPremium = 62067;  // "&Calculate Insurance Premium"
-constexpr UINT kStringPremiumMessage = 62068;
 constexpr double kModeTest = 0.000001;
 
 const DWORD kHelpIds[] = {1200, 152144, 1201, 152145, 1202, 152146, 1203, 152147, 1204, 152148, 1205, 152149,
@@ -153,15 +152,7 @@ std::int64_t EP_II_View::AnnuityValue(int s, double rate) const {
 
 CString EP_II_View::PremiumMessage() const {
   const EP_II_Record* r = GetRecord();
-  if (r == nullptr) return CString();
-  CString format;
-  LoadString(format, kStringPremiumMessage);
-  char lump[40];
-  char premium[40];
-  r->m_mLumpSum.Format(FALSE, lump, 0, FALSE, TRUE);
-  CMoney(GetPremium()).Format(FALSE, premium, 0, TRUE, TRUE);
-  const int n = g_pBridgeInfo != nullptr ? g_pBridgeInfo->m_nPremiumYears : 0;
-  return CString(FormatCheckedMessage(format.GetString(), {std::string(lump), std::string(premium), n}).c_str());
+  return r != nullptr ? FormatPremiumMessage(IDS_PREMIUM_MESSAGE, r->m_mLumpSum, GetPremium()) : CString();
 }
 
 void EP_II_View::OnCalcPremium() { AfxMessageBox(PremiumMessage().GetString(), MB_OK | MB_ICONINFORMATION, ""); }
@@ -178,12 +169,7 @@ BOOL EP_II_View::OnCommand(WPARAM wParam, LPARAM lParam) {
 // Record and controls.
 
 void EP_II_View::OnInitialUpdate() {
-  if (GetSafeHwnd() != nullptr) {
-    CString caption;
-    if (HWND button = ::GetDlgItem(GetSafeHwnd(), static_cast<int>(kCalcPremiumButton));
-        button != nullptr && LoadString(caption, kStringCalcPremium))
-      ::SetWindowTextA(button, caption.GetString());
-  }
+  ShowPremiumButtonCaption(kCalcPremiumButton);
   CConceptView::OnInitialUpdate();
 }
 

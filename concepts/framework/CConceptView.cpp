@@ -721,3 +721,22 @@ IConceptViewHost& GetConceptViewHost() {
 }
 
 void CConceptView::DescribeResults(ConceptResultList&) const {}
+
+void CConceptView::ShowPremiumButtonCaption(UINT button) {
+  if (GetSafeHwnd() == nullptr) return;
+  CString caption;
+  if (HWND item = ::GetDlgItem(GetSafeHwnd(), static_cast<int>(button));
+      item != nullptr && LoadString(caption, IDS_CALC_PREMIUM))
+    ::SetWindowTextA(item, caption.GetString());
+}
+
+CString CConceptView::FormatPremiumMessage(UINT messageId, const CMoney& funded, double premium) const {
+  CString format;
+  LoadString(format, messageId);
+  char amount[40];
+  char yearly[40];
+  funded.Format(FALSE, amount, 0, FALSE, TRUE);
+  CMoney(premium).Format(FALSE, yearly, 0, TRUE, TRUE);
+  const int n = g_pBridgeInfo != nullptr ? g_pBridgeInfo->m_nPremiumYears : 0;
+  return CString(FormatCheckedMessage(format.GetString(), {std::string(amount), std::string(yearly), n}).c_str());
+}

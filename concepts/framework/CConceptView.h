@@ -244,6 +244,11 @@ class CConceptView : public CFormView, public IIllustrationView {
   // The control of binder i refreshed and given the focus.
   void FocusBinder(int i);
   IConceptFrame* GetFrame() const;
+  // The "Calculate Insurance Premium" button of the forms that fund an amount: its caption
+  // (before the form's first update), and its message, the string messageId filled with the
+  // amount funded, the premium and the case's premium years.
+  void ShowPremiumButtonCaption(UINT button);
+  CString FormatPremiumMessage(UINT messageId, const CMoney& funded, double premium) const;
 
  private:
   CBitmap m_patternBitmap;

@@ -17,6 +17,7 @@
 #include "forms/stores/CReportLayout.h"
 #include "platform/MessageBox.h"
 #include "platform/win/Resources.h"
+#include "resources/resource.h"
 
 IMPLEMENT_DYNCREATE(PM_RM_View, CFormView)
 
@@ -26,8 +27,6 @@ enum : int {
   kInterest = 17, kDividend = 18, kRealised = 19, kDeferred = 20, kFinalTax = 21
 };
 enum : int { kCommonTaxRate = 7 };
-constexpr UINT kStringCalcPremium = 62067;  // "&Calculate Insurance Premium"
-constexpr UINT kStringPremiumMessage = 62069;
 constexpr double kPayoutBelow = 100.0;
 
 const DWORD kHelpIds[] = {1200, 152144, 1201, 152145, 1202, 152146, 1203, 152147, 1204, 152148, 1205, 152149,
@@ -99,15 +98,7 @@ double PM_RM_View::PremiumWithdrawal(double premium, double b) const {
 
 CString PM_RM_View::PremiumMessage() const {
   const PM_RM_Record* r = GetRecord();
-  if (r == nullptr) return CString();
-  CString format;
-  LoadString(format, kStringPremiumMessage);
-  char balance[40];
-  char premium[40];
-  r->m_mRrifBalance.Format(FALSE, balance, 0, FALSE, TRUE);
-  CMoney(GetPremium()).Format(FALSE, premium, 0, TRUE, TRUE);
-  const int n = g_pBridgeInfo != nullptr ? g_pBridgeInfo->m_nPremiumYears : 0;
-  return CString(FormatCheckedMessage(format.GetString(), {std::string(balance), std::string(premium), n}).c_str());
+  return r != nullptr ? FormatPremiumMessage(IDS_RRIF_PREMIUM_MESSAGE, r->m_mRrifBalance, GetPremium()) : CString();
 }
 
 void PM_RM_View::OnCalcPremium() { AfxMessageBox(PremiumMessage().GetString(), MB_OK | MB_ICONINFORMATION, ""); }
@@ -124,12 +115,7 @@ BOOL PM_RM_View::OnCommand(WPARAM wParam, LPARAM lParam) {
 // Record and controls.
 
 void PM_RM_View::OnInitialUpdate() {
-  if (GetSafeHwnd() != nullptr) {
-    CString caption;
-    if (HWND button = ::GetDlgItem(GetSafeHwnd(), static_cast<int>(kCalcPremiumButton));
-        button != nullptr && LoadString(caption, kStringCalcPremium))
-      ::SetWindowTextA(button, caption.GetString());
-  }
+  ShowPremiumButtonCaption(kCalcPremiumButton);
   CConceptView::OnInitialUpdate();
 }
 
