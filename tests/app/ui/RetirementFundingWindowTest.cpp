@@ -38,120 +38,19 @@
 #include "platform/win/Resources.h"
 #include "tests/app/casedata/CaseDataFixture.h"
 #include "tests/forms/binders/BinderInstallation.h"
+#include "tests/app/ui/RetirementWindowFixture.h"
 #include "tests/support/ConceptFormStandIns.h"
 
 namespace {
 
-using concept_form_test::Shell;
-
-using concept_form_test::Host;
-
-struct Language : ILanguageQuestions {
-  explicit Language(bool f) : french(f) {}
-  bool IsFrenchOutput() const override { return french; }
-  bool IsFrenchUI() const override { return french; }
-  bool french;
-};
-
 const char* Name(int index) { return index == kConceptRP_ER ? "Retirement Funding - Employee" : "Retirement Funding - Shareholder"; }
 
-struct Form {
-  int index;
-  bool french;
-  const char* library;
-  const char* withdrawalLabel;
-  const char* refusal;
-  const char* picture;
-};
+using retirement_window_test::RetirementForm;
+using Form = RetirementForm;
 
-class RetirementFundingWindowTest : public ::testing::TestWithParam<Form> {
+class RetirementFundingWindowTest : public retirement_window_test::RetirementWindowFixture {
  protected:
-  static void SetUpTestSuite() {
-    if (QApplication::instance() == nullptr) {
-      static int argc = 1;
-      static char name[] = "retirement_window_tests";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-    }
-  }
-  void SetUp() override {
-    ASSERT_TRUE(InitialiseWidgeLibrary());
-    RegisterStandardWindowClasses();
-    installation = std::make_unique<BinderInstallation>(std::string(std::getenv("FINOVAR_BUILD_DIR")) + "/data");
-    library = LoadLibraryA(GetParam().library);
-    ASSERT_NE(library, nullptr);
-    resourceHandle.emplace(library);
-    RegisterRetirementConcepts();
-    caseData = std::make_unique<CInternalBridgeInfo>();
-    caseData->m_strWithdrawalLibPath = "";
-    caseData->m_strClientName = "Daniel Sample";
-    caseData->m_strProductName = "Flexible Universal Life";
-    caseData->m_nGender = 1;
-    caseData->m_nAge = 45;
-    caseData->m_dFaceAmount = 250000.0;
-    caseData->m_dTaxRate = 0.45;
-    caseData->m_nYears = 55;
-    caseData->m_nPremiumYears = 20;
-    caseData->m_Insureds[0].m_nAge = 45;
-    caseData->m_Insureds[0].m_nGender = 1;
-    bridge.emplace(caseData.get());
-
-    frame = std::make_unique<CMainFrame>();
-    frame->resize(900, 760);
-    frame->show();
-    SetConceptDocHost(&host);
-    CConceptDocTemplate::SetFrameFactory([this](CConceptDoc& doc, CConceptDocTemplate& tmpl) -> IDocFrame* {
-      return CChildFrame::Create(doc, tmpl, frame->MdiArea());
-    });
-    manager = std::make_unique<CConceptDocManager>(&shell);
-    const bool er = GetParam().index == kConceptRP_ER;
-    row.emplace(CONCEPT_ENTRY{GetParam().index, er ? "RP_ER_View" : "RP_SR_View", 0, er ? "IDI_RP_ER" : "IDI_RP_SR",
-                              er ? "IDD_RP_ER" : "IDD_RP_SR", nullptr});
-    manager->AddDocTemplate(std::make_unique<CConceptDocTemplate>(150, "CConceptDoc", "CChildFrame",
-                                                                  row->m_lpszValidationClass, GetParam().index,
-                                                                  &*row, Name));
-  }
-  void TearDown() override {
-    manager->CloseAllDocuments();
-    QApplication::processEvents();
-    manager.reset();
-    CConceptDocTemplate::SetFrameFactory(nullptr);
-    SetConceptDocHost(nullptr);
-    frame.reset();
-    bridge.reset();
-    for (int index : {kConceptRP_ER, kConceptRP_SR}) {
-      UnregisterConceptView(index);
-      UnregisterConceptRecord(index);
-    }
-    resourceHandle.reset();
-    if (library != nullptr) FreeLibrary(library);
-    installation.reset();
-  }
-
-  CChildFrame* Window() const {
-    CChildFrame* shown = nullptr;
-    for (QMdiSubWindow* w : frame->MdiArea()->subWindowList())
-      if (w->isVisible()) shown = dynamic_cast<CChildFrame*>(w);
-    return shown;
-  }
-  QWidget* Item(int id) const { return WidgetFromHandle(GetDlgItem(Window()->FormWindow(), id)); }
-  std::string Label(int id) const { return GetWindowTextString(GetDlgItem(Window()->FormWindow(), id)); }
-
-  Language language{GetParam().french};
-  ScopedLanguageQuestions languageQuestions{&language};
-  MessageBoxRecorder boxes;
-  IConceptViewHost viewHost;
-  NcpiProgramDirectory ncpi;
-  std::unique_ptr<BinderInstallation> installation;
-  HINSTANCE library = nullptr;
-  std::optional<ScopedResourceHandle> resourceHandle;
-  std::unique_ptr<CInternalBridgeInfo> caseData;
-  std::optional<ScopedBridgeInfo> bridge;
-  std::unique_ptr<CMainFrame> frame;
-  std::optional<CONCEPT_ENTRY> row;
-  Host host;
-  Shell shell;
-  std::unique_ptr<CConceptDocManager> manager;
+  RetirementFundingWindowTest() : RetirementWindowFixture({kConceptRP_ER, "RP_ER"}, {kConceptRP_SR, "RP_SR"}, Name) {}
 };
 
 TEST_P(RetirementFundingWindowTest, TheFormShowsItsOwnFieldsAndRefusesAnAmountOutOfRange) {
